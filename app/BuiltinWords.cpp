@@ -1,0 +1,62 @@
+#include "app/BuiltinWords.h"
+
+#include "app/EventWords.h"
+#include "app/GameSession.h"
+#include "app/ScriptDriver.h"
+#include "app/StateReport.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace App {
+namespace {
+
+using Outcome = ScriptDriver::Outcome;
+
+Outcome Frames(GameSession& session, const std::vector<std::string>& args, std::ostream&) {
+    long frames = 0;
+    if (args.size() != 1) return {"frames takes one count"};
+    const auto [end, ec] = std::from_chars(args[0].data(), args[0].data() + args[0].size(), frames);
+    if (ec != std::errc() || end != args[0].data() + args[0].size() || frames < 0)
+        return {"\"" + args[0] + "\" is not a count of frames"};
+    session.AdvanceFrames(frames);
+    return {};
+}
+
+Outcome Seconds(GameSession& session, const std::vector<std::string>& args, std::ostream&) {
+    if (args.size() != 1) return {"seconds takes one duration"};
+    char* end = nullptr;
+    const double seconds = std::strtod(args[0].c_str(), &end);
+    if (end != args[0].c_str() + args[0].size() || !std::isfinite(seconds) || seconds < 0)
+        return {"\"" + args[0] + "\" is not a duration in seconds"};
+    session.AdvanceFrames(std::lround(seconds / GameSession::kHeadlessFrameTime));
+    return {};
+}
+
+Outcome Event(GameSession&, const std::vector<std::string>& args, std::ostream&) {
+    if (args.empty()) return {"event needs the name of an event"};
+    return {RaiseEvent(args[0], {args.begin() + 1, args.end()})};
+}
+
+Outcome State(GameSession& session, const std::vector<std::string>& args, std::ostream& out) {
+    if (!args.empty()) return {"state takes no arguments"};
+    out << DescribeState(session.GetScene()).dump() << '\n';
+    return {};
+}
+
+Outcome Quit(GameSession&, const std::vector<std::string>& args, std::ostream&) {
+    if (!args.empty()) return {"quit takes no arguments"};
+    return {"", true};
+}
+
+} // namespace
+
+void AddBuiltinWords(ScriptDriver& driver) {
+    driver.AddWord("frames", "frames N", Frames);
+    driver.AddWord("seconds", "seconds S (advanced in frames of 1/60 s)", Seconds);
+    driver.AddWord("event", "event NAME [ARGS...]", Event);
+    driver.AddWord("state", "state", State);
+    driver.AddWord("quit", "quit", Quit);
+}
+
+} // namespace App

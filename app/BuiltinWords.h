@@ -1,0 +1,9 @@
+#pragma once
+
+namespace App {
+class ScriptDriver;
+
+/// The driver's first words, kept stable for tests and bug reports:
+/// `frames N`, `seconds S`, `event NAME [ARGS...]`, `state`, `quit`.
+void AddBuiltinWords(ScriptDriver& driver);
+} // namespace App

@@ -1,0 +1,50 @@
+#include "app/CommandLine.h"
+
+namespace App {
+
+const char* Usage() {
+    return "usage: lane-defence [--data-dir DIR] [--headless [--script FILE]]\n"
+           "  --data-dir DIR   keep the player's saved files in DIR\n"
+           "                   (default: $XDG_DATA_HOME/lane-defence or ~/.local/share/lane-defence)\n"
+           "  --headless       run without a window, 60 frames a second of game time, driven by a\n"
+           "                   script of commands read from FILE or standard input\n"
+           "  --script FILE    the script for --headless\n"
+           "  --help           print this text\n";
+}
+
+std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+    Options options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&]() -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = "option " + arg + " needs a value";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--script") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            options.scriptPath = *v;
+        } else if (arg == "--data-dir") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            options.dataDir = *v;
+        } else {
+            error = "unknown option " + arg;
+            return std::nullopt;
+        }
+    }
+    if (options.scriptPath && !options.headless) {
+        error = "option --script needs --headless";
+        return std::nullopt;
+    }
+    return options;
+}
+
+} // namespace App

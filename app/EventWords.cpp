@@ -1,0 +1,111 @@
+#include "app/EventWords.h"
+
+#include "game/Features/Main/BusSystem.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <tuple>
+#include <type_traits>
+
+namespace App {
+namespace {
+
+using Game::Main::BusSystem;
+
+template <class T>
+constexpr bool kTextual = std::is_same_v<T, int> || std::is_same_v<T, float> || std::is_same_v<T, bool> ||
+                          std::is_same_v<T, glm::vec3>;
+
+template <class T>
+std::optional<T> Parse(const std::string& text) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (text == "true") return true;
+        if (text == "false") return false;
+        return std::nullopt;
+    } else if constexpr (std::is_same_v<T, int>) {
+        int value = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+        return value;
+    } else if constexpr (std::is_same_v<T, float>) {
+        char* end = nullptr;
+        const float value = std::strtof(text.c_str(), &end);
+        if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
+        return value;
+    } else {
+        glm::vec3 v;
+        std::istringstream in(text);
+        std::string part;
+        for (int i = 0; i < 3; ++i) {
+            if (!std::getline(in, part, ',')) return std::nullopt;
+            const auto f = Parse<float>(part);
+            if (!f) return std::nullopt;
+            v[i] = *f;
+        }
+        if (std::getline(in, part)) return std::nullopt;
+        return v;
+    }
+}
+
+template <class T>
+const char* KindName() {
+    if constexpr (std::is_same_v<T, bool>) return "true or false";
+    else if constexpr (std::is_same_v<T, int>) return "a whole number";
+    else if constexpr (std::is_same_v<T, float>) return "a number";
+    else return "a vector x,y,z";
+}
+
+using Raise = std::function<std::string(const std::string& name, const std::vector<std::string>&)>;
+
+template <class... Params>
+Raise MakeRaise(void (*raiser)(Params...)) {
+    return [raiser](const std::string& name, const std::vector<std::string>& args) -> std::string {
+        if constexpr (!(kTextual<std::decay_t<Params>> && ...)) {
+            return "event " + name + " carries game objects and cannot be raised from a script";
+        } else {
+            if (args.size() != sizeof...(Params))
+                return "event " + name + " takes " + std::to_string(sizeof...(Params)) + " argument(s), got " +
+                       std::to_string(args.size());
+            std::string error;
+            std::size_t index = 0;
+            auto parseOne = [&]<class T>(std::type_identity<T>) -> T {
+                const std::string& text = args[index++];
+                auto value = Parse<T>(text);
+                if (!value && error.empty())
+                    error = "argument " + std::to_string(index) + " of event " + name + ", \"" + text + "\", is not " +
+                            KindName<T>();
+                return value.value_or(T{});
+            };
+            // Braced initialisation evaluates the arguments left to right.
+            std::tuple<std::decay_t<Params>...> values{parseOne(std::type_identity<std::decay_t<Params>>{})...};
+            if (!error.empty()) return error;
+            std::apply(raiser, values);
+            return {};
+        }
+    };
+}
+
+const std::map<std::string, Raise, std::less<>>& Raisers() {
+    static const std::map<std::string, Raise, std::less<>> raisers = {
+#define APP_EVENT_RAISER(name, parameters, arguments) {#name, MakeRaise(&BusSystem::Call##name)},
+        GAME_MAIN_BUS_EVENTS(APP_EVENT_RAISER)
+#undef APP_EVENT_RAISER
+    };
+    return raisers;
+}
+
+} // namespace
+
+std::string RaiseEvent(const std::string& name, const std::vector<std::string>& args) {
+    const auto& raisers = Raisers();
+    const auto found = raisers.find(name);
+    if (found == raisers.end()) return "unknown event \"" + name + "\"";
+    return found->second(name, args);
+}
+
+} // namespace App

@@ -1,0 +1,65 @@
+// lane-defence: the game in a window, or headless under a script.
+#include "app/CommandLine.h"
+#include "app/GameSession.h"
+#include "app/ScriptDriver.h"
+#include "engine/io/DataFolder.h"
+#include "engine/platform/Window.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+int RunHeadless(const App::Options& options) {
+    std::ifstream file;
+    if (options.scriptPath) {
+        file.open(*options.scriptPath);
+        if (!file) {
+            std::cerr << "lane-defence: cannot read the script " << *options.scriptPath << "\n";
+            return 2;
+        }
+    }
+    App::GameSession session;
+    App::ScriptDriver driver(session, std::cout, std::cerr);
+    return driver.Run(options.scriptPath ? static_cast<std::istream&>(file) : std::cin);
+}
+
+int RunWindowed() {
+    std::string error;
+    auto window = Engine::Window::Open("Lane Defence", 540, 960, error);
+    if (!window) {
+        std::cerr << "lane-defence: cannot open a window (" << error << ").\n"
+                  << "With no display, run it with --headless and a script (see --help).\n";
+        return 1;
+    }
+    App::GameSession session;
+    double last = Engine::Window::Now();
+    while (window->PumpEvents()) {
+        const double now = Engine::Window::Now();
+        session.Tick(static_cast<float>(now - last));
+        last = now;
+        window->Present();
+        const int fps = session.GetScene().GetTime().TargetFrameRate();
+        if (fps > 0) Engine::Window::SleepSeconds(1.0 / fps - (Engine::Window::Now() - now));
+    }
+    session.Shutdown();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options = App::ParseCommandLine({argv + 1, argv + argc}, error);
+    if (!options) {
+        std::cerr << "lane-defence: " << error << "\n" << App::Usage();
+        return 2;
+    }
+    if (options->help) {
+        std::cout << App::Usage();
+        return 0;
+    }
+    if (options->dataDir) Engine::IO::DataFolder::SetPath(*options->dataDir);
+    return options->headless ? RunHeadless(*options) : RunWindowed();
+}

@@ -1,0 +1,34 @@
+#include "engine/async/WaitNode.h"
+
+#include "engine/async/Task.h"
+#include "engine/async/TaskScheduler.h"
+
+#include <cassert>
+
+namespace Engine {
+
+WaitNode::WaitNode(WaitNode&& other) noexcept
+    : _scheduler(other._scheduler), _point(other._point), _token(std::move(other._token)) {
+    assert(!other._linked && "a wait moved after it was awaited");
+}
+
+WaitNode::~WaitNode() { Unlink(); }
+
+void WaitNode::Suspend(std::coroutine_handle<TaskPromise> awaiting) {
+    if (IsCancelled())
+        TaskPromise::Stop(awaiting, TaskStatus::Cancelled);
+    else
+        Enlist(awaiting);
+}
+
+void WaitNode::Enlist(std::coroutine_handle<TaskPromise> awaiting) {
+    _awaiting = awaiting;
+    _scheduler->Link(*this);
+}
+
+std::coroutine_handle<TaskPromise> WaitNode::Unlink() {
+    if (_linked) _scheduler->Unlink(*this);
+    return _awaiting;
+}
+
+} // namespace Engine

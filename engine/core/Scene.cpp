@@ -1,0 +1,267 @@
+#include "engine/core/Scene.h"
+
+#include "engine/async/TaskScheduler.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace Engine {
+
+Scene::Scene() : _tasks(std::make_unique<TaskScheduler>()) {}
+
+Scene::~Scene() {
+    Unload();
+    // Tasks and systems may hold handles into the scene; end them while the registry can still answer.
+    _tasks.reset();
+    _systems.clear();
+    while (!_ownedSystems.empty()) _ownedSystems.pop_back(); // last made, first gone
+}
+
+GameObject& Scene::CreateObject(std::string name, Transform* parent) {
+    _objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& object = *_objects.back();
+    if (parent) object.GetTransform().SetParent(parent, false);
+    return object;
+}
+
+void Scene::Register(Component& component) {
+    _components.push_back(&component);
+    GameObject& object = component.GetGameObject();
+    if (!Loading() && object.ActiveInHierarchy() && !object._destroyQueued) Activate(component);
+}
+
+void Scene::EndLoad() {
+    if (--_loadDepth > 0) return;
+    // Creation order is document order: a loader creates parents before their children.
+    const std::size_t count = _objects.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        GameObject& object = *_objects[i];
+        if (object._destroyQueued || !object.ActiveInHierarchy()) continue;
+        for (std::size_t c = 0; c < object._components.size(); ++c) Activate(*object._components[c]);
+    }
+}
+
+void Scene::Activate(Component& component) {
+    if (component._destroyQueued) return;
+    if (!component._awoken) {
+        component._awoken = true;
+        component.Awake();
+    }
+    if (component._enabled && !component._enableDelivered && !component._destroyQueued &&
+        component.GetGameObject().ActiveInHierarchy()) {
+        component._enableDelivered = true;
+        component.OnEnable();
+        if (!component._started) _pendingStart.push_back(&component);
+    }
+}
+
+void Scene::ActivateTree(GameObject& object) {
+    if (object._destroyQueued || !object.ActiveInHierarchy()) return;
+    for (std::size_t c = 0; c < object._components.size(); ++c) Activate(*object._components[c]);
+    const std::vector<Transform*> children = object.GetTransform().Children();
+    for (Transform* child : children) ActivateTree(child->GetGameObject());
+}
+
+void Scene::Disable(Component& component) {
+    if (!component._enableDelivered) return;
+    component._enableDelivered = false;
+    component.OnDisable();
+}
+
+void Scene::DeactivateTree(GameObject& object) {
+    for (std::size_t c = 0; c < object._components.size(); ++c) Disable(*object._components[c]);
+    const std::vector<Transform*> children = object.GetTransform().Children();
+    for (Transform* child : children) DeactivateTree(child->GetGameObject());
+}
+
+void Scene::RunPendingStarts() {
+    // Starts can create objects whose own Start is due before this frame's updates.
+    for (int round = 0; round < 16 && !_pendingStart.empty(); ++round) {
+        std::vector<Component*> due;
+        due.swap(_pendingStart);
+        for (Component* c : due) {
+            if (c->_destroyQueued || c->_started || !c->_enableDelivered) continue;
+            c->_started = true;
+            c->Start();
+        }
+    }
+}
+
+void Scene::RunHook(void (Component::*hook)()) {
+    // Components added during the pass wait for the next one; removal happens only at the end of
+    // the frame, so indices stay valid.
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _components[i];
+        if (c->_destroyQueued || !c->_enableDelivered || !c->_started) continue;
+        (c->*hook)();
+    }
+}
+
+// One frame, in this order:
+//   1. the clock advances by the frame's real time, scaled by the time scale
+//   2. systems gather input
+//   3. Start for components that became active since the last pass
+//   4. fixed steps (0.02 s of scaled time each, none at time scale 0, capped per frame); each:
+//      FixedUpdate hooks, tasks waiting on a physics step, the physics step and its contacts
+//   5. Start again (for objects made in fixed steps), then Update hooks
+//   6. tasks resumed at update (seconds, frames, conditions)
+//   7. tweens, scaled and unscaled
+//   8. LateUpdate hooks
+//   9. render
+//  10. end-of-frame tasks
+//  11. deferred destruction: OnDisable/OnDestroy of everything destroyed this frame, then free
+void Scene::Tick(float unscaledDelta) {
+    _time.BeginFrame(unscaledDelta);
+    for (FrameSystem* s : std::vector<FrameSystem*>(_systems)) s->OnInput();
+    RunPendingStarts();
+
+    const int steps = _accumulator.Advance(_time.DeltaTime());
+    for (int i = 0; i < steps; ++i) {
+        _time.BeginFixedStep();
+        RunHook(&Component::FixedUpdate);
+        _tasks->ResumeFixedStep();
+        for (FrameSystem* s : std::vector<FrameSystem*>(_systems)) s->OnPhysicsStep(_time.FixedDeltaTime());
+        _time.EndFixedStep();
+        RunPendingStarts();
+    }
+
+    RunPendingStarts();
+    RunHook(&Component::Update);
+    _tasks->ResumeUpdate(_time.DeltaTime(), _time.UnscaledDeltaTime());
+    for (FrameSystem* s : std::vector<FrameSystem*>(_systems))
+        s->OnTweens(_time.DeltaTime(), _time.UnscaledDeltaTime());
+    RunHook(&Component::LateUpdate);
+    for (FrameSystem* s : std::vector<FrameSystem*>(_systems)) s->OnRender();
+    _tasks->ResumeEndOfFrame();
+
+    RunQueuedDestroyHooks();
+    FreeDestroyed();
+}
+
+void Scene::AddSystem(FrameSystem& system) { _systems.push_back(&system); }
+void Scene::RemoveSystem(FrameSystem& system) { std::erase(_systems, &system); }
+
+void Scene::MarkDestroyed(GameObject& object) {
+    object._destroyQueued = true;
+    ObjectRegistry::MarkDestroyed(object.Id());
+    for (auto& c : object._components) {
+        c->_destroyQueued = true;
+        ObjectRegistry::MarkDestroyed(c->Id());
+    }
+    for (Transform* child : object.GetTransform().Children()) MarkDestroyed(child->GetGameObject());
+}
+
+void Scene::Destroy(GameObject& object) {
+    if (object._destroyQueued) return;
+    MarkDestroyed(object);
+    _destroyQueue.push_back(&object);
+}
+
+void Scene::Destroy(Component& component) {
+    if (dynamic_cast<Transform*>(&component)) {
+        Log::Error("A Transform cannot be destroyed on its own; destroy its GameObject \"" +
+                   component.Name() + "\" instead.");
+        return;
+    }
+    if (component._destroyQueued) return;
+    component._destroyQueued = true;
+    ObjectRegistry::MarkDestroyed(component.Id());
+    _destroyQueue.push_back(&component);
+}
+
+void Scene::RunDestroyHooks(Component& component) {
+    if (component._enableDelivered) {
+        component._enableDelivered = false;
+        component.OnDisable();
+    }
+    if (component._awoken) component.OnDestroy();
+    component._awoken = false; // an OnDestroy is owed only once
+}
+
+void Scene::RunDestroyHooks(GameObject& object) {
+    const std::vector<Transform*> children = object.GetTransform().Children();
+    for (Transform* child : children) RunDestroyHooks(child->GetGameObject());
+    for (std::size_t c = 0; c < object._components.size(); ++c) RunDestroyHooks(*object._components[c]);
+}
+
+void Scene::RunQueuedDestroyHooks() {
+    // Hooks may destroy more; those join the same flush.
+    while (!_destroyQueue.empty()) {
+        std::vector<Object*> due;
+        due.swap(_destroyQueue);
+        for (Object* o : due) {
+            if (auto* object = dynamic_cast<GameObject*>(o))
+                RunDestroyHooks(*object);
+            else
+                RunDestroyHooks(*static_cast<Component*>(o));
+            _destroyed.push_back(o);
+        }
+    }
+}
+
+void Scene::FreeDestroyed() {
+    if (_destroyed.empty()) return;
+    std::unordered_set<const GameObject*> objects;
+    std::unordered_set<const Component*> components;
+    std::vector<Component*> loose; // destroyed without their object
+    auto collect = [&](auto& self, GameObject& object) -> void {
+        objects.insert(&object);
+        for (auto& c : object._components) components.insert(c.get());
+        for (Transform* child : object.GetTransform().Children()) self(self, child->GetGameObject());
+    };
+    for (Object* o : _destroyed) {
+        if (auto* object = dynamic_cast<GameObject*>(o)) {
+            collect(collect, *object);
+        } else {
+            auto* c = static_cast<Component*>(o);
+            components.insert(c);
+            loose.push_back(c);
+        }
+    }
+    _destroyed.clear();
+
+    std::erase_if(_components, [&](Component* c) { return components.contains(c); });
+    std::erase_if(_pendingStart, [&](Component* c) { return components.contains(c); });
+    for (Component* c : loose) {
+        GameObject& owner = c->GetGameObject();
+        if (objects.contains(&owner)) continue; // goes with its object
+        std::erase_if(owner._components, [&](const auto& owned) { return owned.get() == c; });
+    }
+    for (const GameObject* object : objects) {
+        Transform* parent = object->GetTransform().Parent();
+        if (parent && !objects.contains(&parent->GetGameObject())) std::erase(parent->_children, &object->GetTransform());
+    }
+    std::erase_if(_objects, [&](const auto& owned) { return objects.contains(owned.get()); });
+}
+
+void Scene::Unload() {
+    // Bounded: a teardown hook that keeps creating objects must not hang the exit.
+    for (int pass = 0; pass < 8 && !_objects.empty(); ++pass) {
+        for (GameObject* root : Roots()) {
+            Destroy(*root);
+            RunQueuedDestroyHooks();
+        }
+        RunQueuedDestroyHooks();
+        FreeDestroyed();
+    }
+}
+
+std::vector<GameObject*> Scene::Roots() const {
+    std::vector<GameObject*> roots;
+    for (const auto& object : _objects)
+        if (!object->GetTransform().Parent() && !object->_destroyQueued) roots.push_back(object.get());
+    return roots;
+}
+
+GameObject* Scene::FindObject(std::string_view name, bool includeInactive) const {
+    for (const auto& object : _objects)
+        if (Eligible(*object, includeInactive) && object->Name() == name) return object.get();
+    return nullptr;
+}
+
+void Destroy(GameObject& object) { object.GetScene().Destroy(object); }
+void Destroy(Component& component) { component.GetScene().Destroy(component); }
+
+} // namespace Engine

@@ -1,0 +1,125 @@
+#pragma once
+#include "engine/core/FrameSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class TaskScheduler;
+
+/// Owns every GameObject of one running scene, their hooks, the clock, the frame-loop tasks and
+/// the engine systems that join the frame. `Tick` runs one frame; `Unload` tears it all down.
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    /// A new, active object at the root (or under `parent`, at the parent's origin).
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+
+    /// Queues the object, with its children and components, for destruction at the end of the
+    /// frame. Its handles go dead at once and its hooks stop; destroying twice is harmless.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+
+    /// Runs one frame of `unscaledDelta` seconds of real time; see Scene.cpp for the order.
+    void Tick(float unscaledDelta);
+
+    /// Destroys every object now, root by root in creation order, each subtree children first;
+    /// a root's hooks run while later roots are still alive.
+    void Unload();
+
+    /// While a load is open, added components and activated objects wait; closing the last one
+    /// wakes every active object in creation order (Awake and OnEnable per object), so objects
+    /// loaded together can find one another from Awake.
+    void BeginLoad() { ++_loadDepth; }
+    void EndLoad();
+
+    Time& GetTime() { return _time; }
+    TaskScheduler& Tasks() { return *_tasks; }
+
+    /// Joins a system owned elsewhere to the frame, after those already there.
+    void AddSystem(FrameSystem& system);
+    void RemoveSystem(FrameSystem& system);
+    /// The scene's own instance of an engine system (tweens, physics, ...), made and joined to the
+    /// frame on first use, destroyed after the objects when the scene goes.
+    template <class T>
+    T& System() {
+        for (const auto& owned : _ownedSystems)
+            if (auto* found = dynamic_cast<T*>(owned.get())) return *found;
+        auto made = std::make_unique<T>(*this);
+        T& system = *made;
+        _ownedSystems.push_back(std::move(made));
+        AddSystem(system);
+        return system;
+    }
+
+    /// The first live object of that name, in creation order.
+    GameObject* FindObject(std::string_view name, bool includeInactive = false) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& object : _objects)
+            if (Eligible(*object, includeInactive))
+                if (T* found = object->GetComponent<T>()) return found;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (const auto& object : _objects)
+            if (Eligible(*object, includeInactive))
+                for (T* found : object->GetComponents<T>()) out.push_back(found);
+        return out;
+    }
+    std::vector<GameObject*> Roots() const;
+    std::size_t ObjectCount() const { return _objects.size(); }
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    static bool Eligible(const GameObject& object, bool includeInactive) {
+        return !object._destroyQueued && (includeInactive || object.ActiveInHierarchy());
+    }
+    bool Loading() const { return _loadDepth > 0; }
+
+    void Register(Component& component);
+    void Activate(Component& component);
+    void ActivateTree(GameObject& object);
+    void DeactivateTree(GameObject& object);
+    void Disable(Component& component);
+    void RunPendingStarts();
+    void RunHook(void (Component::*hook)());
+
+    void MarkDestroyed(GameObject& object);
+    void RunDestroyHooks(GameObject& object);
+    void RunDestroyHooks(Component& component);
+    void RunQueuedDestroyHooks();
+    void FreeDestroyed();
+
+    Time _time;
+    FixedStepAccumulator _accumulator;
+    std::unique_ptr<TaskScheduler> _tasks;
+    std::vector<FrameSystem*> _systems;
+    std::vector<std::unique_ptr<FrameSystem>> _ownedSystems;
+
+    std::vector<std::unique_ptr<GameObject>> _objects; // creation order
+    std::vector<Component*> _components;               // registration order: the hooks' order
+    std::vector<Component*> _pendingStart;
+    std::vector<Object*> _destroyQueue; // destroyed, hooks not yet run
+    std::vector<Object*> _destroyed;    // hooks run, memory not yet freed
+    int _loadDepth = 0;
+};
+
+/// Shorthands for the owner scene's Destroy.
+void Destroy(GameObject& object);
+void Destroy(Component& component);
+
+} // namespace Engine

@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "game/Features/DB/Local/LocalDB.h"
+
+namespace Game::Bootstrapper {
+
+/// The one place where the features are wired together: start-up initialises them in a fixed
+/// order (which is the order in which they answer every later event), loads the player record and
+/// the saved level; shut-down disposes them and saves the record.
+class Bootstrapper final : public Engine::Component {
+public:
+    /// Development mode: the debug console and its cheats. Fixed when the game is built.
+    static constexpr bool IsDevMode = LANE_DEV_MODE != 0;
+
+    /// Fills the references from the first object of each type in the scene, inactive ones
+    /// included, as the scene's author would; a missing one is reported by its field name.
+    void FindReferences();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Ref<DB::LocalDB> _localDB;
+};
+
+} // namespace Game::Bootstrapper

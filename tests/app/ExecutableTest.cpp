@@ -1,0 +1,92 @@
+// Runs the built lane-defence as a player or a test script would.
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct RunResult {
+    int status;
+    std::string out; // standard output and standard error together
+};
+
+RunResult RunGame(const std::string& arguments, const std::string& script) {
+    TestSupport::TempFolder scratch;
+    scratch.Write("script.txt", script);
+    const std::string command = std::string(LANE_EXECUTABLE) + " " + arguments + " < " +
+                                (scratch / "script.txt").string() + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 512> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
+    const int raw = pclose(pipe);
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, out};
+}
+
+std::string LastLine(const std::string& text) {
+    const auto end = text.find_last_not_of('\n');
+    const auto start = text.rfind('\n', end);
+    return text.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1) + 1);
+}
+
+} // namespace
+
+TEST(Executable, HeadlessRunSavesANewPlayerAndASecondRunLoadsIt) {
+    TestSupport::TempFolder data;
+    const std::string options = "--headless --data-dir " + data.Path().string();
+
+    RunResult first = RunGame(options, "seconds 2\nframes 3\nstate\nquit\n");
+    ASSERT_EQ(first.status, 0) << first.out;
+    EXPECT_EQ(data.Read("GameData.json"),
+              R"({"CurrentTimeline":0,"CurrentLevel":0,"Gems":10,"GoldCoins":20,"SilverCoins":20,)"
+              R"("CoinMultiplierType":0,"TutorialPlayed":false,"EvolveTutorialPlayed":false,"FreeSkip":false})");
+    EXPECT_NE(first.out.find(R"("frame":123)"), std::string::npos) << first.out;
+
+    data.Write("GameData.json", R"({"CurrentTimeline":1,"CurrentLevel":2,"Gems":3,"GoldCoins":444})");
+    RunResult second = RunGame(options, "state\n"); // the end of the script acts as quit
+    ASSERT_EQ(second.status, 0) << second.out;
+    EXPECT_NE(second.out.find(R"("gameData":{"CurrentTimeline":1,"CurrentLevel":2,"Gems":3,"GoldCoins":444,)"),
+              std::string::npos)
+        << second.out;
+}
+
+TEST(Executable, MistakesAreNamedAndExitWithStatusTwo) {
+    TestSupport::TempFolder data;
+    const std::string dir = " --data-dir " + data.Path().string();
+    struct Case {
+        std::string arguments;
+        std::string script;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"--headless --bogus", "", "lane-defence: unknown option --bogus"},
+        {"--headless --data-dir", "", "lane-defence: option --data-dir needs a value"},
+        {"--headless" + dir, "frames 1\n\njump 3\n", "script line 3: unknown command \"jump\""},
+        {"--headless" + dir, "frames x\n", "script line 1: \"x\" is not a count of frames (usage: frames N)"},
+        {"--headless" + dir, "event NoSuchEvent\n", "script line 1: unknown event \"NoSuchEvent\""},
+        {"--headless" + dir, "event LevelLoad 0\n",
+         "script line 1: event LevelLoad takes 2 argument(s), got 1 (usage: event NAME [ARGS...])"},
+        {"--headless" + dir, "event LevelLose maybe\n",
+         "script line 1: argument 1 of event LevelLose, \"maybe\", is not true or false (usage: event NAME [ARGS...])"},
+        {"--headless" + dir, "event SendCurrentLevelData 1\n",
+         "script line 1: event SendCurrentLevelData carries game objects and cannot be raised from a script"},
+    };
+    for (const Case& c : cases) {
+        RunResult run = RunGame(c.arguments, c.script);
+        EXPECT_EQ(run.status, 2) << c.arguments << " / " << c.script;
+        EXPECT_NE(run.out.find(c.message), std::string::npos) << "expected: " << c.message << "\ngot: " << run.out;
+    }
+}
+
+TEST(Executable, EventWordsRaiseTheirEvents) {
+    TestSupport::TempFolder data;
+    RunResult run = RunGame("--headless --data-dir " + data.Path().string(),
+                      "event LevelLoad 0 2\nevent LevelLose false\nevent HitBase 2.5\nevent EnemyKilled 1,2,3\nstate\n");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(LastLine(run.out).front(), '{') << run.out;
+}

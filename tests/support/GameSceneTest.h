@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/core/Scene.h"
+#include "engine/io/DataFolder.h"
+#include "game/Features/Main/BusSystem.h"
+#include "game/MainScene.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace TestSupport {
+
+/// A test that runs the game's main scene over a fresh data folder. Tearing the scene down must
+/// leave every event of the hub without handlers: a leaked subscription fails the test.
+class GameSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override { Engine::IO::DataFolder::SetPath(data.Path()); }
+    void TearDown() override {
+        TearDownScene();
+        EXPECT_TRUE(Game::Main::BusSystem::EventsWithHandlers().empty()) << "a subscription outlived the scene";
+        Engine::IO::DataFolder::ResetPath();
+    }
+
+    Engine::Scene& StartScene() {
+        scene = std::make_unique<Engine::Scene>();
+        Game::BuildMainScene(*scene);
+        return *scene;
+    }
+    void TearDownScene() { scene.reset(); }
+
+    TempFolder data;
+    std::unique_ptr<Engine::Scene> scene;
+};
+
+} // namespace TestSupport
