@@ -15,13 +15,10 @@ WaitNode::WaitNode(WaitNode&& other) noexcept
 WaitNode::~WaitNode() { Unlink(); }
 
 void WaitNode::Suspend(std::coroutine_handle<TaskPromise> awaiting) {
-    if (IsCancelled())
+    if (IsCancelled()) {
         TaskPromise::Stop(awaiting, TaskStatus::Cancelled);
-    else
-        Enlist(awaiting);
-}
-
-void WaitNode::Enlist(std::coroutine_handle<TaskPromise> awaiting) {
+        return;
+    }
     _awaiting = awaiting;
     _scheduler->Link(*this);
 }

@@ -35,8 +35,6 @@ protected:
     bool IsCancelled() const { return _token.IsCancellationRequested(); }
     /// Puts `awaiting` on the scheduler's list, or stops it at once if the token is cancelled.
     void Suspend(std::coroutine_handle<TaskPromise> awaiting);
-    /// Puts `awaiting` on the scheduler's list.
-    void Enlist(std::coroutine_handle<TaskPromise> awaiting);
     /// Takes this wait off the list (if it is on it) and answers the task it held.
     std::coroutine_handle<TaskPromise> Unlink();
 

@@ -99,6 +99,24 @@ void Scene::RunHook(void (Component::*hook)()) {
     }
 }
 
+template <class Arg>
+void Scene::SendContact(GameObject& target, void (Component::*hook)(Arg&), Arg& arg) {
+    for (std::size_t i = 0; i < target._components.size(); ++i) {
+        Component* c = target._components[i].get();
+        if (c->_destroyQueued || !c->_enableDelivered) continue;
+        (c->*hook)(arg);
+    }
+}
+
+void Scene::SendTriggerEnter(GameObject& target, Collider& other) { SendContact(target, &Component::OnTriggerEnter, other); }
+void Scene::SendTriggerExit(GameObject& target, Collider& other) { SendContact(target, &Component::OnTriggerExit, other); }
+void Scene::SendCollisionEnter(GameObject& target, const Collision& collision) {
+    SendContact(target, &Component::OnCollisionEnter, collision);
+}
+void Scene::SendCollisionExit(GameObject& target, const Collision& collision) {
+    SendContact(target, &Component::OnCollisionExit, collision);
+}
+
 // One frame, in this order:
 //   1. the clock advances by the frame's real time, scaled by the time scale
 //   2. systems gather input

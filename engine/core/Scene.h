@@ -61,6 +61,13 @@ public:
         return system;
     }
 
+    /// Contact reports from physics, delivered after the step to every live, active and enabled
+    /// component of `target`.
+    void SendTriggerEnter(GameObject& target, Collider& other);
+    void SendTriggerExit(GameObject& target, Collider& other);
+    void SendCollisionEnter(GameObject& target, const Collision& collision);
+    void SendCollisionExit(GameObject& target, const Collision& collision);
+
     /// The first live object of that name, in creation order.
     GameObject* FindObject(std::string_view name, bool includeInactive = false) const;
     template <class T>
@@ -97,6 +104,8 @@ private:
     void Disable(Component& component);
     void RunPendingStarts();
     void RunHook(void (Component::*hook)());
+    template <class Arg>
+    void SendContact(GameObject& target, void (Component::*hook)(Arg&), Arg& arg);
 
     void MarkDestroyed(GameObject& object);
     void RunDestroyHooks(GameObject& object);

@@ -54,6 +54,30 @@ TEST(AllWait, GoesOnAtOnceWithNoTasksOrOnlyCompletedOnes) {
     EXPECT_EQ(completed.frame, 0);
 }
 
+TEST(AllWait, ATaskThatAlreadyEndedBadlyEndsTheWaitAtOnce) {
+    LogCapture log;
+    TaskScheduler tasks;
+    FrameDriver loop{tasks};
+    CancellationSource cancelled;
+    cancelled.Cancel();
+    struct Case {
+        const char* name;
+        Task ended;
+        TaskStatus expected;
+    };
+    Case cases[] = {{"cancelled", WaitFrames(tasks, 1, cancelled.Token()), TaskStatus::Cancelled},
+                    {"failed", FailAfterFrames(tasks, 0), TaskStatus::Failed}};
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Task> group = Group(tasks, {2});
+        group.push_back(std::move(c.ended));
+        Probe awaiter;
+        const Task outer = ProbedWait([&] { return tasks.WhenAll(std::move(group)); }, loop, awaiter);
+        EXPECT_EQ(outer.Status(), c.expected);
+        EXPECT_EQ(awaiter.cleanups, 1);
+    }
+}
+
 TEST(AllWait, ACancelledTaskStopsTheAwaitingTaskAndTheOthersGoOn) {
     TaskScheduler tasks;
     FrameDriver loop{tasks};

@@ -58,10 +58,13 @@ TEST(TaskSchedulerTiming, AWaitBegunInsideAStepPassCountsFromTheNextStep) {
         SCOPED_TRACE(std::to_string(stepsPerFrame) + " steps per frame");
         TaskScheduler tasks;
         FrameDriver loop{tasks};
-        std::vector<int> spawnSteps;
-        SpawnEvery(tasks, loop, 3, 3, spawnSteps);
+        // Two spawners, so that each one's next wait lands behind the other's in the same pass.
+        std::vector<int> everyThird, everySecond;
+        SpawnEvery(tasks, loop, 3, 3, everyThird);
+        SpawnEvery(tasks, loop, 2, 3, everySecond);
         loop.Frames(10, stepsPerFrame);
-        EXPECT_EQ(spawnSteps, (std::vector<int>{3, 6, 9}));
+        EXPECT_EQ(everyThird, (std::vector<int>{3, 6, 9}));
+        EXPECT_EQ(everySecond, (std::vector<int>{2, 4, 6}));
     }
 }
 
@@ -90,6 +93,17 @@ TEST(TaskSchedulerTiming, SecondDelaysResumeAtTheFirstUpdateWhoseSumReachesTheir
             EXPECT_EQ(resumed.frame, c.expectedFrame);
         }
     }
+}
+
+TEST(TaskSchedulerTiming, ANegativeFrameTimeCountsAsNone) {
+    TaskScheduler tasks;
+    FrameDriver loop{tasks};
+    Probe resumed;
+    ProbedWait([&] { return tasks.Delay(0.04f); }, loop, resumed);
+    loop.Frame();
+    loop.Frame(1, -1.0f, -1.0f);
+    loop.Frames(3);
+    EXPECT_EQ(resumed.frame, 3);
 }
 
 TEST(TaskSchedulerTiming, ANaNDelayIsReportedAndWaitsNoTime) {
