@@ -56,6 +56,14 @@ public:
     std::size_t Count() const { return _handlers ? _handlers->size() : 0; }
     /// Whether no handler is subscribed.
     bool Empty() const { return !_handlers; }
+    /// The handlers' receivers in invocation order (null for free functions), each as the class
+    /// that declared the subscribed method: for tests of who answers an event, and in what order.
+    std::vector<const void*> Receivers() const {
+        std::vector<const void*> out;
+        if (_handlers)
+            for (const Handler& handler : *_handlers) out.push_back(handler.receiver);
+        return out;
+    }
 
 private:
     // A member-function pointer is two words on the ABIs we build for; BytesOf rejects a wider one.
