@@ -1,5 +1,5 @@
 // Runs the built lane-defence as a player or a test script would.
-#include "tests/support/TempFolder.h"
+#include "tests/support/TemporaryDataFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ struct RunResult {
 };
 
 RunResult RunGame(const std::string& arguments, const std::string& script) {
-    TestSupport::TempFolder scratch;
+    Engine::IO::Testing::TemporaryDataFolder scratch;
     scratch.Write("script.txt", script);
     const std::string command = std::string(LANE_EXECUTABLE) + " " + arguments + " < " +
                                 (scratch / "script.txt").string() + " 2>&1";
@@ -37,7 +37,7 @@ std::string LastLine(const std::string& text) {
 } // namespace
 
 TEST(Executable, HeadlessRunSavesANewPlayerAndASecondRunLoadsIt) {
-    TestSupport::TempFolder data;
+    Engine::IO::Testing::TemporaryDataFolder data;
     const std::string options = "--headless --data-dir " + data.Path().string();
 
     RunResult first = RunGame(options, "seconds 2\nframes 3\nstate\nquit\n");
@@ -56,7 +56,7 @@ TEST(Executable, HeadlessRunSavesANewPlayerAndASecondRunLoadsIt) {
 }
 
 TEST(Executable, MistakesAreNamedAndExitWithStatusTwo) {
-    TestSupport::TempFolder data;
+    Engine::IO::Testing::TemporaryDataFolder data;
     const std::string dir = " --data-dir " + data.Path().string();
     struct Case {
         std::string arguments;
@@ -84,7 +84,7 @@ TEST(Executable, MistakesAreNamedAndExitWithStatusTwo) {
 }
 
 TEST(Executable, EventWordsRaiseTheirEvents) {
-    TestSupport::TempFolder data;
+    Engine::IO::Testing::TemporaryDataFolder data;
     RunResult run = RunGame("--headless --data-dir " + data.Path().string(),
                       "event LevelLoad 0 2\nevent LevelLose false\nevent HitBase 2.5\nevent EnemyKilled 1,2,3\nstate\n");
     EXPECT_EQ(run.status, 0) << run.out;

@@ -1,9 +1,8 @@
 #pragma once
 #include "engine/core/Scene.h"
-#include "engine/io/DataFolder.h"
 #include "game/Features/Main/BusSystem.h"
 #include "game/MainScene.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/TemporaryDataFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +14,9 @@ namespace TestSupport {
 /// leave every event of the hub without handlers: a leaked subscription fails the test.
 class GameSceneTest : public ::testing::Test {
 protected:
-    void SetUp() override { Engine::IO::DataFolder::SetPath(data.Path()); }
     void TearDown() override {
         TearDownScene();
         EXPECT_TRUE(Game::Main::BusSystem::EventsWithHandlers().empty()) << "a subscription outlived the scene";
-        Engine::IO::DataFolder::ResetPath();
     }
 
     Engine::Scene& StartScene() {
@@ -29,7 +26,7 @@ protected:
     }
     void TearDownScene() { scene.reset(); }
 
-    TempFolder data;
+    Engine::IO::Testing::TemporaryDataFolder data; // the data folder in use while the test runs
     std::unique_ptr<Engine::Scene> scene;
 };
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine/io/TemporaryDataFolder.h"
+#include "tests/support/TemporaryDataFolder.h"
 
 namespace Engine::IO {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
-#include "tests/engine/io/TemporaryDataFolder.h"
+#include "tests/support/TemporaryDataFolder.h"
 
 namespace Engine::IO {
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/io/SimulatedWriteCrash.h"
 #include "game/Features/DB/Local/FileManager.h"
 #include "game/Features/DB/Local/GameDataJson.h"
-#include "tests/engine/io/TemporaryDataFolder.h"
+#include "tests/support/TemporaryDataFolder.h"
 
 namespace Game::DB {
 

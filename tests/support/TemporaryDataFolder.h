@@ -33,6 +33,8 @@ public:
 
     const std::filesystem::path& Path() const { return _path; }
     std::filesystem::path operator/(const std::filesystem::path& name) const { return _path / name; }
+    void Write(const std::filesystem::path& name, const std::string& bytes) const;
+    std::string Read(const std::filesystem::path& name) const;
 
     /// A folder that can never be made, even by root: its parent is a regular file.
     std::filesystem::path UncreatableFolder() const {
@@ -79,5 +81,10 @@ inline std::vector<std::string> Names(const std::filesystem::path& folder) {
     std::sort(names.begin(), names.end());
     return names;
 }
+
+inline void TemporaryDataFolder::Write(const std::filesystem::path& name, const std::string& bytes) const {
+    WriteBytes(_path / name, bytes);
+}
+inline std::string TemporaryDataFolder::Read(const std::filesystem::path& name) const { return ReadBytes(_path / name); }
 
 } // namespace Engine::IO::Testing
