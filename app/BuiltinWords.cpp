@@ -4,6 +4,7 @@
 #include "app/GameSession.h"
 #include "app/ScriptDriver.h"
 #include "app/StateReport.h"
+#include "engine/input/Keyboard.h"
 
 #include <charconv>
 #include <cmath>
@@ -38,6 +39,16 @@ Outcome Event(GameSession&, const std::vector<std::string>& args, std::ostream&)
     return {RaiseEvent(args[0], {args.begin() + 1, args.end()})};
 }
 
+// Taps the key and runs the frame in which it is down.
+Outcome KeyPress(GameSession& session, const std::vector<std::string>& args, std::ostream&) {
+    if (args.size() != 1) return {"key takes one key name"};
+    const auto key = Engine::KeyFromName(args[0]);
+    if (!key) return {"\"" + args[0] + "\" is not a key name (a letter, a digit, Space, Return, Escape, ...)"};
+    session.GetScene().System<Engine::Keyboard>().Tap(*key);
+    session.AdvanceFrames(1);
+    return {};
+}
+
 Outcome State(GameSession& session, const std::vector<std::string>& args, std::ostream& out) {
     if (!args.empty()) return {"state takes no arguments"};
     out << DescribeState(session.GetScene()).dump() << '\n';
@@ -55,6 +66,7 @@ void AddBuiltinWords(ScriptDriver& driver) {
     driver.AddWord("frames", "frames N", Frames);
     driver.AddWord("seconds", "seconds S (advanced in frames of 1/60 s)", Seconds);
     driver.AddWord("event", "event NAME [ARGS...]", Event);
+    driver.AddWord("key", "key K (a letter, a digit, Space, Return, Escape, ...)", KeyPress);
     driver.AddWord("state", "state", State);
     driver.AddWord("quit", "quit", Quit);
 }

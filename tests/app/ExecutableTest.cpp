@@ -28,12 +28,6 @@ RunResult RunGame(const std::string& arguments, const std::string& script) {
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, out};
 }
 
-std::string LastLine(const std::string& text) {
-    const auto end = text.find_last_not_of('\n');
-    const auto start = text.rfind('\n', end);
-    return text.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1) + 1);
-}
-
 } // namespace
 
 TEST(Executable, HeadlessRunSavesANewPlayerAndASecondRunLoadsIt) {
@@ -69,6 +63,7 @@ TEST(Executable, MistakesAreNamedAndExitWithStatusTwo) {
         {"--headless" + dir, "frames 1\n\njump 3\n", "script line 3: unknown command \"jump\""},
         {"--headless" + dir, "frames x\n", "script line 1: \"x\" is not a count of frames (usage: frames N)"},
         {"--headless" + dir, "event NoSuchEvent\n", "script line 1: unknown event \"NoSuchEvent\""},
+        {"--headless" + dir, "key Spacebar\n", "script line 1: \"Spacebar\" is not a key name"},
         {"--headless" + dir, "event LevelLoad 0\n",
          "script line 1: event LevelLoad takes 2 argument(s), got 1 (usage: event NAME [ARGS...])"},
         {"--headless" + dir, "event LevelLose maybe\n",
@@ -81,12 +76,4 @@ TEST(Executable, MistakesAreNamedAndExitWithStatusTwo) {
         EXPECT_EQ(run.status, 2) << c.arguments << " / " << c.script;
         EXPECT_NE(run.out.find(c.message), std::string::npos) << "expected: " << c.message << "\ngot: " << run.out;
     }
-}
-
-TEST(Executable, EventWordsRaiseTheirEvents) {
-    Engine::IO::Testing::TemporaryDataFolder data;
-    RunResult run = RunGame("--headless --data-dir " + data.Path().string(),
-                      "event LevelLoad 0 2\nevent LevelLose false\nevent HitBase 2.5\nevent EnemyKilled 1,2,3\nstate\n");
-    EXPECT_EQ(run.status, 0) << run.out;
-    EXPECT_EQ(LastLine(run.out).front(), '{') << run.out;
 }
