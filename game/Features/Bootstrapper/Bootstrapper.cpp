@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/tween/TweenManager.h"
 #include "game/Features/Main/BusSystem.h"
 
 namespace Game::Bootstrapper {
@@ -20,6 +21,7 @@ void Bootstrapper::FindReferences() { Fill(GetScene(), _localDB, "_localDB"); }
 
 void Bootstrapper::Awake() {
     GetTime().SetTargetFrameRate(60);
+    GetScene().System<Engine::Tweening::TweenManager>().Init();
     if (!_localDB) {
         Engine::Log::Error("Bootstrapper: start-up stopped: _localDB is not set.");
         return;
