@@ -1,9 +1,11 @@
 // lane-defence: the game in a window, or headless under a script.
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
+#include "app/RenderWords.h"
 #include "app/ScriptDriver.h"
 #include "engine/io/DataFolder.h"
 #include "engine/platform/Window.h"
+#include "engine/render/RenderSystem.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -22,6 +24,7 @@ int RunHeadless(const App::Options& options) {
     }
     App::GameSession session;
     App::ScriptDriver driver(session, std::cout, std::cerr);
+    App::AddRenderWords(driver);
     return driver.Run(options.scriptPath ? static_cast<std::istream&>(file) : std::cin);
 }
 
@@ -34,6 +37,7 @@ int RunWindowed() {
         return 1;
     }
     App::GameSession session;
+    session.GetScene().System<Engine::RenderSystem>().SetTarget(&window->Target());
     double last = Engine::Window::Now();
     while (window->PumpEvents()) {
         const double now = Engine::Window::Now();

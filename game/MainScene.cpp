@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "game/Features/Bootstrapper/Bootstrapper.h"
+#include "game/Features/CorvaneSDK/DesktopCorvaneSDK.h"
 #include "game/Features/DB/Local/LocalDB.h"
 
 namespace Game {
@@ -11,6 +12,8 @@ void BuildMainScene(Engine::Scene& scene) {
     auto& bootstrapper = scene.CreateObject("Bootstrapper").AddComponent<Bootstrapper::Bootstrapper>();
     scene.CreateObject("LocalDB").AddComponent<DB::LocalDB>();
     bootstrapper.FindReferences();
+    // Publisher services: the facade over the desktop simulators; it starts on its own.
+    CorvaneSDK::CreateDesktopCorvaneSDK(scene);
     scene.EndLoad();
 }
 

@@ -1,13 +1,52 @@
 #include "engine/platform/Window.h"
 
+#include "engine/render/RenderTarget.h"
+#include "engine/render/SdlFrameDrawer.h"
+
 #include <SDL.h>
 
+#include <utility>
+
 namespace Engine {
+
+namespace {
+
+// The window around the phone frame (and the whole window before the first frame is drawn).
+void ClearBars(SDL_Renderer* renderer) {
+    SDL_SetRenderDrawColor(renderer, 38, 52, 40, 255);
+    SDL_RenderClear(renderer);
+}
+
+// Draws into the window's renderer, in the frame's own pixels; SDL scales them to the window.
+class WindowTarget final : public RenderTarget {
+public:
+    WindowTarget(SDL_Renderer* renderer, glm::ivec2 size) : _renderer(renderer), _size(size) {}
+    glm::ivec2 Size() const override { return _size; }
+    void Draw(const Frame& frame) override {
+        ClearBars(_renderer);
+        const SDL_Rect inside{0, 0, _size.x, _size.y};
+        SDL_RenderSetClipRect(_renderer, &inside);
+        DrawFrameWithSdl(_renderer, frame);
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        _drawn = true;
+    }
+    /// Whether a frame was drawn since the last call.
+    bool TakeDrawn() { return std::exchange(_drawn, false); }
+
+private:
+    SDL_Renderer* _renderer;
+    glm::ivec2 _size;
+    bool _drawn = false;
+};
+
+} // namespace
 
 struct Window::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<WindowTarget> target;
     ~Impl() {
+        target.reset();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -38,6 +77,9 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         error = SDL_GetError();
         return nullptr;
     }
+    // The frame keeps its size and proportions however the window is stretched.
+    SDL_RenderSetLogicalSize(impl->renderer, width, height);
+    impl->target = std::make_unique<WindowTarget>(impl->renderer, glm::ivec2(width, height));
     return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 
@@ -54,9 +96,10 @@ bool Window::PumpEvents() {
     return open;
 }
 
+RenderTarget& Window::Target() { return *_impl->target; }
+
 void Window::Present() {
-    SDL_SetRenderDrawColor(_impl->renderer, 38, 52, 40, 255);
-    SDL_RenderClear(_impl->renderer);
+    if (!_impl->target->TakeDrawn()) ClearBars(_impl->renderer);
     SDL_RenderPresent(_impl->renderer);
 }
 

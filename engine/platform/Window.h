@@ -4,8 +4,10 @@
 
 namespace Engine {
 
-/// The game's desktop window: a portrait phone frame that can be resized. Rendering into it comes
-/// with the renderer; until then it shows the clear colour.
+class RenderTarget;
+
+/// The game's desktop window: a portrait phone frame that keeps its proportions (with bars at
+/// the sides or ends) as the window is resized. Frames are laid out in the size it was opened at.
 class Window {
 public:
     /// Opens the window, or answers null with the reason in `error` (no display, no video driver).
@@ -16,6 +18,9 @@ public:
 
     /// Handles pending window events; false once the player closed the window.
     bool PumpEvents();
+    /// Where the scene's RenderSystem draws; lives as long as the window.
+    RenderTarget& Target();
+    /// Shows what was drawn since the last call (the clear colour when nothing was).
     void Present();
     /// Seconds on a monotonic clock, for pacing frames.
     static double Now();

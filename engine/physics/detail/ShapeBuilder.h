@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/physics/Collider.h"
+
+#include <memory>
+
+class btCollisionShape;
+
+namespace Engine::PhysicsDetail {
+
+/// The Bullet shape for a collider's world-sized geometry. Sizes are kept a hair above zero so that
+/// a flat or empty shape stays well formed.
+std::unique_ptr<btCollisionShape> BuildShape(const ColliderShape& shape);
+
+} // namespace Engine::PhysicsDetail

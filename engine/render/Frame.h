@@ -1,0 +1,44 @@
+#pragma once
+#include "engine/math/Color32.h"
+#include "engine/render/Color.h"
+#include "engine/render/Image.h"
+#include "engine/render/Shader.h"
+
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Engine {
+
+/// One corner of a triangle ready to draw: target pixels from the top-left, its colour, and
+/// where it falls on its texture (0..1 from the texture's top-left).
+struct FrameVertex {
+    glm::vec2 position;
+    Color32 color;
+    glm::vec2 uv;
+};
+
+/// Triangles (three vertices each) that share a texture (-1: none) and a blend mode, in the
+/// order they are drawn.
+struct FrameBatch {
+    int texture = -1;
+    BlendMode blend = BlendMode::Opaque;
+    std::vector<FrameVertex> vertices;
+};
+
+/// What one camera draws: an optional clear, then its batches back to front.
+struct FramePass {
+    std::optional<Color> clear;
+    std::vector<FrameBatch> batches;
+};
+
+/// A whole picture, independent of where it is drawn: what the backends consume.
+struct Frame {
+    glm::ivec2 size{0};
+    std::vector<FramePass> passes;
+    std::vector<std::shared_ptr<const Image>> textures;
+};
+
+} // namespace Engine

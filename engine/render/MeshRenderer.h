@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+
+#include <memory>
+
+namespace Engine {
+
+/// Draws a mesh at its object's placement with its material. Without a mesh or a live material
+/// it draws nothing.
+class MeshRenderer final : public Renderer {
+public:
+    MeshRenderer() = default;
+    explicit MeshRenderer(std::shared_ptr<const Mesh> mesh) : _mesh(std::move(mesh)) {}
+
+    const std::shared_ptr<const Mesh>& GetMesh() const { return _mesh; }
+    void SetMesh(std::shared_ptr<const Mesh> mesh) { _mesh = std::move(mesh); }
+
+    void Submit(RenderQueue& queue) const override;
+
+private:
+    std::shared_ptr<const Mesh> _mesh;
+};
+
+} // namespace Engine

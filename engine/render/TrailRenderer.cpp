@@ -1,0 +1,39 @@
+#include "engine/render/TrailRenderer.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/Ribbon.h"
+
+#include <vector>
+
+namespace Engine {
+
+void TrailRenderer::LateUpdate() {
+    const double now = GetTime().SinceStart();
+    while (!_points.empty() && now - _points.front().born >= _time) _points.pop_front();
+    if (!_emitting) return;
+    const glm::vec3 here = GetTransform().Position();
+    if (_points.empty() || glm::distance(_points.back().position, here) >= _minVertexDistance)
+        _points.push_back({here, now});
+}
+
+void TrailRenderer::Submit(RenderQueue& queue) const {
+    if (_time <= 0.0f) return;
+    const double now = queue.Time();
+    std::vector<RibbonPoint> points;
+    points.reserve(_points.size() + 1);
+    auto add = [&](const glm::vec3& position, double age) {
+        const float f = static_cast<float>(age / _time);
+        if (f < 1.0f) points.push_back({position, _startWidth + (_endWidth - _startWidth) * f, _gradient.Evaluate(f)});
+    };
+    if (_emitting) add(GetTransform().Position(), 0.0);
+    for (auto p = _points.rbegin(); p != _points.rend(); ++p) add(p->position, now - p->born);
+    const Mesh::Data strip = BuildRibbon(points, queue.CameraPosition());
+    DrawSettings settings;
+    settings.sortingOrder = SortingOrder();
+    settings.twoSided = true;
+    queue.Add(Geometry::Of(strip), glm::mat4(1.0f), SharedMaterial(), settings);
+}
+
+} // namespace Engine

@@ -1,0 +1,19 @@
+#pragma once
+#include <string_view>
+
+namespace Engine::Serialization {
+
+/// One authored name of an enumeration value. An enumeration becomes a field kind when a function
+/// `DescribeEnum(E)` next to it (found by argument-dependent lookup) answers a list of them:
+///
+///     inline auto DescribeEnum(RotationMode) {
+///         using Engine::Serialization::EnumName;
+///         return std::array{EnumName{"Fixed", RotationMode::Fixed}, EnumName{"Dynamic", RotationMode::Dynamic}};
+///     }
+template <class E>
+struct EnumName {
+    std::string_view name;
+    E value;
+};
+
+} // namespace Engine::Serialization

@@ -1,0 +1,68 @@
+#include "engine/services/desktop/DesktopRemoteConfig.h"
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Engine::Services {
+
+DesktopRemoteConfig::DesktopRemoteConfig(TaskScheduler& tasks, std::filesystem::path dataFile,
+                                         std::filesystem::path assetsFile)
+    : _dispatcher(tasks), _dataFile(std::move(dataFile)), _assetsFile(std::move(assetsFile)) {}
+
+std::optional<DesktopRemoteConfig::Values> DesktopRemoteConfig::ReadServer() const {
+    const std::filesystem::path& file = IO::Files::Exists(_dataFile) ? _dataFile : _assetsFile;
+    if (!IO::Files::Exists(file)) {
+        Log::Info("Remote config simulator: neither " + _dataFile.string() + " nor " + _assetsFile.string() +
+                  " exists; the fetch fails as it does offline.");
+        return std::nullopt;
+    }
+    const IO::IoValue<std::string> text = IO::Files::ReadText(file);
+    if (!text.Ok()) {
+        Log::Error("Remote config simulator: cannot read " + file.string() + ": " + text.result.Message());
+        return std::nullopt;
+    }
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(text.value);
+    } catch (const nlohmann::json::parse_error& error) {
+        Log::Error("Remote config simulator: " + file.string() + " is not valid JSON (" + error.what() +
+                   "); the fetch fails.");
+        return std::nullopt;
+    }
+    if (!document.is_object()) {
+        Log::Error("Remote config simulator: " + file.string() +
+                   " is not a JSON object of remote values; the fetch fails.");
+        return std::nullopt;
+    }
+    Values values;
+    for (const auto& [key, value] : document.items())
+        values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    return values;
+}
+
+void DesktopRemoteConfig::FetchAsync(std::chrono::seconds, std::function<void(const FetchResult&)> onDone) {
+    _dispatcher.Post([this, onDone = std::move(onDone)] {
+        _fetched = ReadServer();
+        _info.lastFetchStatus = _fetched ? LastFetchStatus::Success : LastFetchStatus::Failure;
+        if (_fetched) _info.fetchTime = std::chrono::system_clock::now();
+        onDone(FetchResult{true});
+    });
+}
+
+void DesktopRemoteConfig::ActivateAsync(std::function<void(bool activated)> onDone) {
+    _dispatcher.Post([this, onDone = std::move(onDone)] {
+        const bool changed = _fetched && *_fetched != _active;
+        if (_fetched) _active = *_fetched;
+        onDone(changed);
+    });
+}
+
+std::optional<std::string> DesktopRemoteConfig::GetValue(std::string_view key) const {
+    const auto found = _active.find(key);
+    if (found == _active.end()) return std::nullopt;
+    return found->second;
+}
+
+} // namespace Engine::Services

@@ -1,0 +1,35 @@
+#pragma once
+#include "engine/services/Services.h"
+#include "engine/services/desktop/DesktopAdMediation.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace Engine {
+class TaskScheduler;
+}
+
+namespace Engine::Services {
+
+/// How the desktop simulators are set up.
+struct DesktopServicesOptions {
+    /// Where "analytics.log" and a player's "remote-config.json" live; empty means the data folder in use.
+    std::filesystem::path dataFolder;
+    /// Where the authored "remote/remote-config.json" is read when the data folder has none.
+    std::filesystem::path assetsFolder;
+    Platform platform = Platform::Desktop;
+    DesktopAdMediation::Timing adTiming;
+};
+
+/// The desktop simulators of every service, and the one a player acts on directly.
+struct DesktopServices {
+    std::shared_ptr<Services> bundle;
+    /// The same ad-mediation simulator as in the bundle: the interface shows its rewarded-video
+    /// overlay and forwards the player's watch or close to it.
+    std::shared_ptr<DesktopAdMediation> adMediation;
+};
+
+/// Builds the simulators over `tasks` (the scene's scheduler, which must outlive them).
+DesktopServices MakeDesktopServices(TaskScheduler& tasks, DesktopServicesOptions options);
+
+} // namespace Engine::Services

@@ -1,0 +1,25 @@
+#include "game/Features/CorvaneSDK/DesktopCorvaneSDK.h"
+
+#include "engine/core/Scene.h"
+#include "engine/services/desktop/DesktopServices.h"
+#include "game/Features/CorvaneSDK/CorvaneSDK.h"
+#include "game/Features/CorvaneSDK/GameAnalyticsSystem/GameAnalyticsInitializer.h"
+
+namespace Game::CorvaneSDK {
+
+DesktopCorvaneSDK CreateDesktopCorvaneSDK(Engine::Scene& scene, const std::filesystem::path& assetsFolder) {
+    Engine::Services::DesktopServicesOptions options;
+    options.assetsFolder = assetsFolder;
+    Engine::Services::DesktopServices desktop = Engine::Services::MakeDesktopServices(scene.Tasks(), options);
+    const std::shared_ptr<const Engine::Services::Services> services = desktop.bundle;
+    auto remoteDataContainer =
+        Firebase::RemoteDataContainer::LoadAuthored(assetsFolder / Firebase::RemoteDataContainer::kAssetPath);
+
+    Engine::GameObject& object = scene.CreateObject("CorvaneSDK");
+    object.AddComponent<CorvaneSDK>(services, CorvaneSDKSettings::Load(assetsFolder / CorvaneSDKSettings::kAssetPath),
+                                    remoteDataContainer);
+    object.AddComponent<GameAnalyticsInitializer>(services);
+    return DesktopCorvaneSDK{&object, std::move(remoteDataContainer), std::move(desktop.adMediation)};
+}
+
+} // namespace Game::CorvaneSDK

@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/services/desktop/AssetsFolder.h"
+#include "engine/services/desktop/DesktopAdMediation.h"
+#include "game/Features/CorvaneSDK/Firebase/RemoteDataContainer.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace Engine {
+class GameObject;
+class Scene;
+} // namespace Engine
+
+namespace Game::CorvaneSDK {
+
+/// The "CorvaneSDK" object over the desktop simulators, with what its neighbours share with it.
+struct DesktopCorvaneSDK {
+    Engine::GameObject* object = nullptr;
+    /// The container the remote values are copied onto, for its readers.
+    std::shared_ptr<Firebase::RemoteDataContainer> remoteDataContainer;
+    /// The rewarded-video overlay a player watches or closes.
+    std::shared_ptr<Engine::Services::DesktopAdMediation> adMediation;
+};
+
+/// Adds the "CorvaneSDK" object to `scene`: the services facade and the game-analytics starter
+/// over the desktop simulators, with the facade's settings and the authored remote values read
+/// from `assetsFolder`.
+DesktopCorvaneSDK
+CreateDesktopCorvaneSDK(Engine::Scene& scene,
+                        const std::filesystem::path& assetsFolder = Engine::Services::LocateAssetsFolder());
+
+} // namespace Game::CorvaneSDK
