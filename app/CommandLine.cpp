@@ -4,11 +4,15 @@ namespace App {
 
 const char* Usage() {
     return "usage: lane-defence [--data-dir DIR] [--headless [--script FILE]]\n"
+           "       lane-defence --check-assets [DIR]\n"
            "  --data-dir DIR   keep the player's saved files in DIR\n"
            "                   (default: $XDG_DATA_HOME/lane-defence or ~/.local/share/lane-defence)\n"
            "  --headless       run without a window, 60 frames a second of game time, driven by a\n"
            "                   script of commands read from FILE or standard input\n"
            "  --script FILE    the script for --headless\n"
+           "  --check-assets [DIR]\n"
+           "                   check every document under DIR (default: the game's assets), list\n"
+           "                   every error with its file and field, exit 1 if there is any\n"
            "  --help           print this text\n";
 }
 
@@ -31,6 +35,10 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             const std::string* v = value();
             if (!v) return std::nullopt;
             options.scriptPath = *v;
+        } else if (arg == "--check-assets") {
+            // The folder is optional: a following option is not it.
+            const bool hasFolder = i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0;
+            options.checkAssets = hasFolder ? args[++i] : std::string();
         } else if (arg == "--data-dir") {
             const std::string* v = value();
             if (!v) return std::nullopt;

@@ -11,6 +11,7 @@ struct Options {
     bool help = false;
     std::optional<std::string> scriptPath; // headless only; standard input when absent
     std::optional<std::string> dataDir;
+    std::optional<std::string> checkAssets; // the folder to check; empty: the game's own assets
 };
 
 /// Parses the arguments after the program name. On a mistake answers nothing and sets `error`

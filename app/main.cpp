@@ -1,4 +1,5 @@
 // lane-defence: the game in a window, or headless under a script.
+#include "app/CheckAssets.h"
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "app/RenderWords.h"
@@ -6,6 +7,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
+#include "game/GameTypes.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -64,6 +66,10 @@ int main(int argc, char** argv) {
         std::cout << App::Usage();
         return 0;
     }
+    Game::RegisterGameTypes();
+    if (options->checkAssets)
+        return App::RunCheckAssets(options->checkAssets->empty() ? LANE_ASSETS_DIR : *options->checkAssets, std::cout,
+                                   std::cerr);
     if (options->dataDir) Engine::IO::DataFolder::SetPath(*options->dataDir);
     return options->headless ? RunHeadless(*options) : RunWindowed();
 }
