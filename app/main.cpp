@@ -16,6 +16,9 @@
 namespace {
 
 int RunHeadless(const App::Options& options) {
+    // No window and no speakers: SDL's dummy drivers, unless the caller chose others.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::ifstream file;
     if (options.scriptPath) {
         file.open(*options.scriptPath);
