@@ -10,16 +10,6 @@
 namespace Engine {
 namespace {
 
-const char* TypeName(AnimatorParameterType type) {
-    switch (type) {
-    case AnimatorParameterType::Float: return "Float";
-    case AnimatorParameterType::Int: return "Int";
-    case AnimatorParameterType::Bool: return "Bool";
-    case AnimatorParameterType::Trigger: return "Trigger";
-    }
-    return "?";
-}
-
 /// Whether playback from `from` to `to` (in clip lengths) lets a transition with exit time `exit`
 /// go: once `exit` is reached; in a looping state with `exit` below 1, again in each later loop
 /// from `exit` to the loop's end, or when this frame's step passed `exit` within a loop.
@@ -86,7 +76,7 @@ const Animator::Parameter* Animator::Find(int id, std::string_view name, Animato
     if (found == _parameters.end())
         problem = "there is no parameter " + (name.empty() ? "with id " + std::to_string(id) : "\"" + std::string(name) + "\"");
     else
-        problem = "\"" + std::string(found->name) + "\" is of type " + TypeName(found->type) + ", not " + TypeName(type);
+        problem = "\"" + std::string(found->name) + "\" is of type " + ToString(found->type) + ", not " + ToString(type);
     Log::Warning("Animator on \"" + Name() + "\": " + operation + ": " + problem + "; ignored.");
     return nullptr;
 }

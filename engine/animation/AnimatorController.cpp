@@ -5,9 +5,8 @@
 #include <unordered_map>
 
 namespace Engine {
-namespace {
 
-const char* TypeName(AnimatorParameterType type) {
+const char* ToString(AnimatorParameterType type) {
     switch (type) {
     case AnimatorParameterType::Float: return "Float";
     case AnimatorParameterType::Int: return "Int";
@@ -16,6 +15,8 @@ const char* TypeName(AnimatorParameterType type) {
     }
     return "?";
 }
+
+namespace {
 
 const char* ModeName(AnimatorConditionMode mode) {
     switch (mode) {
@@ -119,7 +120,7 @@ std::vector<std::string> AnimatorController::Validate() const {
             }
             const AnimatorParameterType type = parameters[static_cast<std::size_t>(found)].type;
             if (!ModeFits(condition.mode, type))
-                fault(where, std::string("condition ") + ModeName(condition.mode) + " cannot test the " + TypeName(type) +
+                fault(where, std::string("condition ") + ModeName(condition.mode) + " cannot test the " + ToString(type) +
                                  " parameter \"" + condition.parameter + "\"");
         }
     }

@@ -6,6 +6,8 @@
 namespace Engine {
 
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
+/// The type's name as messages show it ("Float").
+const char* ToString(AnimatorParameterType type);
 
 /// The id of a parameter name (FNV-1a, 32 bits): the same on every run and build.
 int AnimatorNameHash(std::string_view name);
