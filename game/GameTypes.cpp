@@ -1,6 +1,14 @@
 #include "game/GameTypes.h"
 
 #include "engine/serialization/TypeRegistry.h"
+#include "game/Features/BaseSystem/BaseData.h"
+#include "game/Features/EnergySystem/EnergyData.h"
+#include "game/Features/HeroSystem/HeroData.h"
+#include "game/Features/LevelSystem/Level.h"
+#include "game/Features/TimelineSystem/Timeline.h"
+#include "game/Features/TimelineSystem/TimelineManager.h"
+#include "game/Features/TrapSystem/TrapDataScriptableObject.h"
+#include "game/Features/WaveSystem/Wave.h"
 
 namespace Game {
 
@@ -8,7 +16,17 @@ void RegisterGameTypes() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    [[maybe_unused]] auto& types = Engine::Serialization::TypeRegistry::Global();
+    auto& types = Engine::Serialization::TypeRegistry::Global();
+
+    types.AddAsset<HeroData>("HeroData");
+    types.AddAsset<Features::TrapSystem::Src::TrapDataScriptableObject>("TrapDataScriptableObject");
+    types.AddAsset<Features::EnergySystem::EnergyData>("EnergyData");
+    types.AddAsset<Features::BaseSystem::Src::BaseData>("BaseData");
+    types.AddAsset<WaveSystem::Wave>("Wave");
+    types.AddAsset<LevelSystem::Level>("Level");
+    types.AddAsset<TimelineSystem::Timeline>("Timeline");
+    types.AddComponent<TimelineSystem::TimelineManager>("TimelineManager");
+
 }
 
 } // namespace Game

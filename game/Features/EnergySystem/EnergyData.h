@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "engine/serialization/TypeBuilder.h"
+#include "game/Features/EnergySystem/EnergyStats.h"
+#include "game/GuidScriptableObject.h"
+
+namespace Game::Features::EnergySystem {
+
+/// The in-level energy supply of a level: its stats per level and the level reached, saved in
+/// "Energies/<guid>.json".
+class EnergyData : public GuidScriptableObject {
+public:
+    /// Level index to that level's stats; entry k's price buys level k.
+    std::map<std::int32_t, EnergyStats> EnergyStatsMap;
+    /// Path of the card's picture under the assets folder.
+    std::string EnergyImage;
+
+    void SaveData() override;
+    /// A missing file starts again from level 0.
+    void LoadData() override;
+
+    /// Whether `level` is the top one: the table has no entry for the level after it.
+    bool IsLevelMaxed(std::int32_t level) const { return IsTopLevel(EnergyStatsMap, level); }
+
+    static void Describe(Engine::Serialization::TypeBuilder<EnergyData>& type) {
+        type.Field("PersistentIndexInProperties", &EnergyData::PersistentIndexInProperties).Min(0);
+        type.Field("EnergyStatsMap", &EnergyData::EnergyStatsMap);
+        type.Field("EnergyImage", &EnergyData::EnergyImage);
+    }
+
+    static constexpr std::string_view kFolder = "Energies";
+};
+
+} // namespace Game::Features::EnergySystem

@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "engine/serialization/TypeBuilder.h"
+#include "game/Features/HeroSystem/HeroStats.h"
+#include "game/GuidScriptableObject.h"
+
+/// The hero a level offers: its template, its stats per level and the level reached, saved in
+/// "Heroes/<guid>.json".
+class HeroData : public GuidScriptableObject {
+public:
+    /// The hero's template.
+    Engine::Serialization::TemplateRef<> Prefab;
+    /// Level index to that level's stats; entry k's price buys level k.
+    std::map<std::int32_t, ::HeroStats> HeroStatsMap;
+    /// Path of the card's picture under the assets folder.
+    std::string HeroImage;
+
+    void SaveData() override;
+    /// A missing file keeps the level the asset holds.
+    void LoadData() override;
+
+    /// Whether `level` is the top one: the table has no entry for the level after it.
+    bool IsLevelMaxed(std::int32_t level) const { return IsTopLevel(HeroStatsMap, level); }
+    /// The damage at `levelIndex`; 0, with an error logged, when the table has no such level.
+    float GetDamage(std::int32_t levelIndex) const;
+
+    static void Describe(Engine::Serialization::TypeBuilder<HeroData>& type) {
+        type.Field("PersistentIndexInProperties", &HeroData::PersistentIndexInProperties).Min(0);
+        type.Field("Prefab", &HeroData::Prefab);
+        type.Field("HeroStatsMap", &HeroData::HeroStatsMap);
+        type.Field("HeroImage", &HeroData::HeroImage);
+    }
+
+    static constexpr std::string_view kFolder = "Heroes";
+};

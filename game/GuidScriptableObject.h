@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/serialization/DataAsset.h"
+#include "engine/serialization/TypeBuilder.h"
+
+/// Base of every data asset whose progress outlives the run. The asset's GUID (its document's
+/// "guid") names its progress file, "<kind folder>/<guid>.json" in the persistent data folder.
+class GuidScriptableObject : public Engine::Serialization::DataAsset {
+public:
+    /// The asset's identity, fixed when its document was made.
+    const Engine::Serialization::Guid& Guid() const { return AssetGuid(); }
+
+    /// Writes the asset's progress file, creating the kind's folder when missing. A failure is
+    /// logged and the progress stays in memory.
+    virtual void SaveData() = 0;
+    /// Reads the progress file into the asset; a missing, empty or damaged one gives the kind's
+    /// default progress and a new file (a damaged one is kept aside first).
+    virtual void LoadData() = 0;
+
+    /// The level index reached: a key of the asset's per-level table.
+    std::int32_t PersistentIndexInProperties = 0;
+
+protected:
+    /// The progress file of this asset in `folder` (one of the kind folders).
+    std::filesystem::path ProgressFilePath(std::string_view folder) const;
+
+    /// Writes `record` as one JSON object, its fields in declared order, with no white space.
+    template <class Record>
+    void WriteProgress(std::string_view folder, const Record& record) const {
+        WriteProgressText(folder, Engine::Serialization::EncodeFields(Engine::Serialization::TypeOf<Record>(), &record).dump());
+    }
+
+    /// The record held by the progress file, or nothing when there is none worth reading: the file
+    /// is missing, empty, unreadable or damaged (logged and kept aside as "<file>.damaged").
+    template <class Record>
+    std::optional<Record> ReadProgress(std::string_view folder) {
+        Record record{};
+        if (!ReadProgressInto(folder, Engine::Serialization::TypeOf<Record>(), &record)) return std::nullopt;
+        return record;
+    }
+
+    /// Logs that the file was not found and that defaults are being written.
+    void WarnSaveFileNotFound() const;
+
+    /// Whether `level` is the top one of a per-level table: there is no entry for the level after
+    /// it. Gaps are not bridged.
+    template <class Stats>
+    static bool IsTopLevel(const std::map<std::int32_t, Stats>& statsMap, std::int32_t level) {
+        return level == std::numeric_limits<std::int32_t>::max() || !statsMap.contains(level + 1);
+    }
+
+private:
+    void WriteProgressText(std::string_view folder, const std::string& text) const;
+    bool ReadProgressInto(std::string_view folder, const Engine::Serialization::TypeInfo& type, void* record);
+    void KeepDamagedFileAside(const std::filesystem::path& file, const std::string& damage);
+
+    // Set while a damaged progress file could not be moved aside: saving would destroy it.
+    bool _saveBlocked = false;
+};
