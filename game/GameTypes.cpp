@@ -1,6 +1,8 @@
 #include "game/GameTypes.h"
 
 #include "engine/serialization/TypeRegistry.h"
+#include "game/Features/CorvaneSDK/CorvaneSDKSettings.h"
+#include "game/Features/CorvaneSDK/Firebase/RemoteDataContainer.h"
 #include "game/Features/BaseSystem/BaseData.h"
 #include "game/Features/EnergySystem/EnergyData.h"
 #include "game/Features/HeroSystem/HeroData.h"
@@ -27,6 +29,10 @@ void RegisterGameTypes() {
     types.AddAsset<TimelineSystem::Timeline>("Timeline");
     types.AddComponent<TimelineSystem::TimelineManager>("TimelineManager");
 
+    // Publisher services: the facade's settings and the remote values' authored defaults.
+    types.AddAsset<CorvaneSDK::CorvaneSDKSettings>(std::string(CorvaneSDK::CorvaneSDKSettings::kTypeName));
+    types.AddAsset<CorvaneSDK::Firebase::RemoteDataContainer>(
+        std::string(CorvaneSDK::Firebase::RemoteDataContainer::kTypeName));
 }
 
 } // namespace Game

@@ -1,5 +1,7 @@
 #pragma once
-#include <optional>
+#include "engine/serialization/EnumName.h"
+
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -42,11 +44,23 @@ public:
     virtual void TrackAdRevenue(const AdRevenue& revenue) = 0;
 };
 
-/// The enumerator's own name ("Sandbox", "Verbose", ...), as settings documents write it.
+/// The enumerators' own names ("Sandbox", "Verbose", ...), as settings documents write them.
+inline auto DescribeEnum(AttributionEnvironment) {
+    using Engine::Serialization::EnumName;
+    return std::array{EnumName{"Sandbox", AttributionEnvironment::Sandbox},
+                      EnumName{"Production", AttributionEnvironment::Production}};
+}
+inline auto DescribeEnum(AttributionLogLevel) {
+    using Engine::Serialization::EnumName;
+    using Level = AttributionLogLevel;
+    return std::array{EnumName{"Verbose", Level::Verbose}, EnumName{"Debug", Level::Debug},
+                      EnumName{"Info", Level::Info},       EnumName{"Warn", Level::Warn},
+                      EnumName{"Error", Level::Error},     EnumName{"Assert", Level::Assert},
+                      EnumName{"Suppress", Level::Suppress}};
+}
+
+/// The enumerator's own name, as above.
 std::string_view ToString(AttributionEnvironment environment);
 std::string_view ToString(AttributionLogLevel level);
-/// The enumerator named `name` exactly, or nothing.
-std::optional<AttributionEnvironment> ParseAttributionEnvironment(std::string_view name);
-std::optional<AttributionLogLevel> ParseAttributionLogLevel(std::string_view name);
 
 } // namespace Engine::Services

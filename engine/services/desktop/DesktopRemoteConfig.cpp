@@ -8,13 +8,13 @@
 namespace Engine::Services {
 
 DesktopRemoteConfig::DesktopRemoteConfig(TaskScheduler& tasks, std::filesystem::path dataFile,
-                                         std::filesystem::path assetsFile)
-    : _dispatcher(tasks), _dataFile(std::move(dataFile)), _assetsFile(std::move(assetsFile)) {}
+                                         std::filesystem::path shippedFile)
+    : _dispatcher(tasks), _dataFile(std::move(dataFile)), _shippedFile(std::move(shippedFile)) {}
 
 std::optional<DesktopRemoteConfig::Values> DesktopRemoteConfig::ReadServer() const {
-    const std::filesystem::path& file = IO::Files::Exists(_dataFile) ? _dataFile : _assetsFile;
+    const std::filesystem::path& file = IO::Files::Exists(_dataFile) ? _dataFile : _shippedFile;
     if (!IO::Files::Exists(file)) {
-        Log::Info("Remote config simulator: neither " + _dataFile.string() + " nor " + _assetsFile.string() +
+        Log::Info("Remote config simulator: neither " + _dataFile.string() + " nor " + _shippedFile.string() +
                   " exists; the fetch fails as it does offline.");
         return std::nullopt;
     }

@@ -9,15 +9,15 @@
 namespace Engine::Services {
 
 /// Remote configuration on the desktop. The "server" is a JSON object file: "remote-config.json"
-/// in the data folder when the player put one there, else the authored one of the assets folder.
+/// in the data folder when the player put one there, else the shipped one of the simulator folder.
 /// Each member is a value: a text is served as it is, anything else as its JSON text. With
 /// neither file, or a file that is not a JSON object, the fetch fails as it does offline.
 class DesktopRemoteConfig final : public IRemoteConfig {
 public:
     static constexpr std::string_view kFileName = "remote-config.json";
 
-    /// `dataFile` is tried first, then `assetsFile`.
-    DesktopRemoteConfig(TaskScheduler& tasks, std::filesystem::path dataFile, std::filesystem::path assetsFile);
+    /// `dataFile` is tried first, then `shippedFile`.
+    DesktopRemoteConfig(TaskScheduler& tasks, std::filesystem::path dataFile, std::filesystem::path shippedFile);
 
     /// Reads the file at every fetch (a local file is always fresh, so nothing is cached).
     void FetchAsync(std::chrono::seconds cacheExpiration, std::function<void(const FetchResult&)> onDone) override;
@@ -32,7 +32,7 @@ private:
 
     MainThreadDispatcher _dispatcher;
     std::filesystem::path _dataFile;
-    std::filesystem::path _assetsFile;
+    std::filesystem::path _shippedFile;
     FetchInfo _info;
     std::optional<Values> _fetched;
     Values _active;

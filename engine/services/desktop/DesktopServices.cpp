@@ -13,6 +13,10 @@
 
 namespace Engine::Services {
 
+std::filesystem::path SimulatorFolderBeside(const std::filesystem::path& assetsFolder) {
+    return assetsFolder.parent_path() / "simulator";
+}
+
 DesktopServices MakeDesktopServices(TaskScheduler& tasks, DesktopServicesOptions options) {
     const std::filesystem::path data = options.dataFolder.empty() ? IO::DataFolder::Path() : options.dataFolder;
     auto log = std::make_shared<JsonLinesLog>(data / JsonLinesLog::kFileName);
@@ -25,7 +29,7 @@ DesktopServices MakeDesktopServices(TaskScheduler& tasks, DesktopServicesOptions
     bundle->adMediation = ads;
     bundle->dependencyCheck = std::make_shared<DesktopDependencyCheck>(tasks);
     bundle->remoteConfig = std::make_shared<DesktopRemoteConfig>(
-        tasks, data / DesktopRemoteConfig::kFileName, options.assetsFolder / "remote" / DesktopRemoteConfig::kFileName);
+        tasks, data / DesktopRemoteConfig::kFileName, options.simulatorFolder / DesktopRemoteConfig::kFileName);
     bundle->crashReporting = std::make_shared<DesktopCrashReporting>();
     bundle->analyticsLog = std::make_shared<DesktopAnalyticsLog>(log);
     bundle->gameAnalytics = std::make_shared<DesktopGameAnalytics>(log);

@@ -15,8 +15,9 @@ namespace Engine::Services {
 struct DesktopServicesOptions {
     /// Where "analytics.log" and a player's "remote-config.json" live; empty means the data folder in use.
     std::filesystem::path dataFolder;
-    /// Where the authored "remote/remote-config.json" is read when the data folder has none.
-    std::filesystem::path assetsFolder;
+    /// Where the remote configuration simulator's shipped "remote-config.json" is read when the
+    /// data folder has none (see SimulatorFolderBeside).
+    std::filesystem::path simulatorFolder;
     Platform platform = Platform::Desktop;
     DesktopAdMediation::Timing adTiming;
 };
@@ -28,6 +29,10 @@ struct DesktopServices {
     /// overlay and forwards the player's watch or close to it.
     std::shared_ptr<DesktopAdMediation> adMediation;
 };
+
+/// The simulators' own input, "simulator" beside `assetsFolder`: server-side values stand in for
+/// outside services, so they are kept apart from the game's authored documents.
+std::filesystem::path SimulatorFolderBeside(const std::filesystem::path& assetsFolder);
 
 /// Builds the simulators over `tasks` (the scene's scheduler, which must outlive them).
 DesktopServices MakeDesktopServices(TaskScheduler& tasks, DesktopServicesOptions options);

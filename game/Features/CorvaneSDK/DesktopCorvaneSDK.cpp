@@ -9,15 +9,15 @@ namespace Game::CorvaneSDK {
 
 DesktopCorvaneSDK CreateDesktopCorvaneSDK(Engine::Scene& scene, const std::filesystem::path& assetsFolder) {
     Engine::Services::DesktopServicesOptions options;
-    options.assetsFolder = assetsFolder;
+    options.simulatorFolder = Engine::Services::SimulatorFolderBeside(assetsFolder);
     Engine::Services::DesktopServices desktop = Engine::Services::MakeDesktopServices(scene.Tasks(), options);
     const std::shared_ptr<const Engine::Services::Services> services = desktop.bundle;
     auto remoteDataContainer =
         Firebase::RemoteDataContainer::LoadAuthored(assetsFolder / Firebase::RemoteDataContainer::kAssetPath);
 
     Engine::GameObject& object = scene.CreateObject("CorvaneSDK");
-    object.AddComponent<CorvaneSDK>(services, CorvaneSDKSettings::Load(assetsFolder / CorvaneSDKSettings::kAssetPath),
-                                    remoteDataContainer);
+    const auto settings = CorvaneSDKSettings::Load(assetsFolder / CorvaneSDKSettings::kAssetPath);
+    object.AddComponent<CorvaneSDK>(services, *settings, remoteDataContainer);
     object.AddComponent<GameAnalyticsInitializer>(services);
     return DesktopCorvaneSDK{&object, std::move(remoteDataContainer), std::move(desktop.adMediation)};
 }

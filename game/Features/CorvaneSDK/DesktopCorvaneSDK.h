@@ -24,7 +24,7 @@ struct DesktopCorvaneSDK {
 
 /// Adds the "CorvaneSDK" object to `scene`: the services facade and the game-analytics starter
 /// over the desktop simulators, with the facade's settings and the authored remote values read
-/// from `assetsFolder`.
+/// from `assetsFolder`, and the simulators' input from the "simulator" folder beside it.
 DesktopCorvaneSDK
 CreateDesktopCorvaneSDK(Engine::Scene& scene,
                         const std::filesystem::path& assetsFolder = Engine::Services::LocateAssetsFolder());

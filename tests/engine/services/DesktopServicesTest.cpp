@@ -16,10 +16,10 @@ using namespace Engine::Services;
 using Strings = std::vector<std::string>;
 
 DesktopServices Desktop(Engine::Scene& scene, const Engine::IO::Testing::TemporaryDataFolder& data,
-                        const Engine::IO::Testing::TemporaryDataFolder& assets) {
+                        const Engine::IO::Testing::TemporaryDataFolder& simulator) {
     DesktopServicesOptions options;
     options.dataFolder = data.Path();
-    options.assetsFolder = assets.Path();
+    options.simulatorFolder = simulator.Path();
     return MakeDesktopServices(scene.Tasks(), options);
 }
 
@@ -31,9 +31,9 @@ Strings LinesOf(const std::string& text) {
 }
 
 TEST(DesktopServices, ReportsAppendOneJsonLineEachToTheDataFolderAndNeverShowTheToken) {
-    Engine::IO::Testing::TemporaryDataFolder data, assets;
+    Engine::IO::Testing::TemporaryDataFolder data, simulator;
     Engine::Scene scene;
-    const DesktopServices desktop = Desktop(scene, data, assets);
+    const DesktopServices desktop = Desktop(scene, data, simulator);
     data.Write("analytics.log", "{\"earlier\":true}\n");
     const Services& services = *desktop.bundle;
 
@@ -76,7 +76,7 @@ TEST(DesktopServices, ReportsAppendOneJsonLineEachToTheDataFolderAndNeverShowThe
 }
 
 TEST(DesktopServices, ALogThatCannotBeWrittenWarnsOnceAndTheGameGoesOn) {
-    Engine::IO::Testing::TemporaryDataFolder data, assets;
+    Engine::IO::Testing::TemporaryDataFolder data;
     data.Write("not-a-folder", "x");
     Engine::Scene scene;
     DesktopServicesOptions options;
@@ -92,32 +92,31 @@ TEST(DesktopServices, ALogThatCannotBeWrittenWarnsOnceAndTheGameGoesOn) {
         << warnings[0];
 }
 
-TEST(DesktopServices, RemoteValuesComeFromTheDataFolderElseTheAssetsAndAreOtherwiseUnreachable) {
+TEST(DesktopServices, RemoteValuesComeFromTheDataFolderElseTheSimulatorFolderAndAreOtherwiseUnreachable) {
+    EXPECT_EQ(SimulatorFolderBeside("/game/assets"), std::filesystem::path("/game/simulator"));
     struct Case {
         const char* name;
         const char* dataFile;   // null: no file
-        const char* assetsFile; // null: no file
+        const char* shippedFile; // null: no file
         std::optional<std::string> value;
         std::string logged; // a fragment of the one line logged, if any
     };
     const Case cases[] = {
         {"the player's file", R"({"A":"from data","N":3,"O":{"x":[1]}})", nullptr, "from data", ""},
-        {"the authored file", nullptr, R"({"A":"from assets"})", "from assets", ""},
-        {"the player's file wins", R"({"A":"from data"})", R"({"A":"from assets"})", "from data", ""},
+        {"the shipped file", nullptr, R"({"A":"shipped"})", "shipped", ""},
+        {"the player's file wins", R"({"A":"from data"})", R"({"A":"shipped"})", "from data", ""},
         {"no file", nullptr, nullptr, std::nullopt, "the fetch fails as it does offline"},
-        {"not JSON", "{\"A\":", R"({"A":"from assets"})", std::nullopt, "remote-config.json is not valid JSON"},
+        {"not JSON", "{\"A\":", R"({"A":"shipped"})", std::nullopt, "remote-config.json is not valid JSON"},
         {"not an object", "[1]", nullptr, std::nullopt, "remote-config.json is not a JSON object of remote values"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Engine::IO::Testing::TemporaryDataFolder data, assets;
+        Engine::IO::Testing::TemporaryDataFolder data, simulator;
         if (c.dataFile) data.Write("remote-config.json", c.dataFile);
-        if (c.assetsFile) {
-            assets.Write("remote/remote-config.json", c.assetsFile);
-        }
+        if (c.shippedFile) simulator.Write("remote-config.json", c.shippedFile);
         Engine::LogCapture log;
         Engine::Scene scene;
-        const DesktopServices desktop = Desktop(scene, data, assets);
+        const DesktopServices desktop = Desktop(scene, data, simulator);
         IRemoteConfig& remote = *desktop.bundle->remoteConfig;
         std::optional<bool> completed;
         remote.FetchAsync(std::chrono::seconds(60), [&](const FetchResult& result) { completed = result.completed; });
@@ -132,7 +131,7 @@ TEST(DesktopServices, RemoteValuesComeFromTheDataFolderElseTheAssetsAndAreOtherw
         scene.Tick(0.1f);
         EXPECT_EQ(remote.GetValue("A"), c.value);
         EXPECT_EQ(remote.GetValue("Missing"), std::nullopt);
-        if (c.dataFile && c.value == "from data" && !c.assetsFile) {
+        if (c.dataFile && c.value == "from data" && !c.shippedFile) {
             EXPECT_EQ(remote.GetValue("N"), "3");
             EXPECT_EQ(remote.GetValue("O"), R"({"x":[1]})");
         }
@@ -144,10 +143,10 @@ TEST(DesktopServices, RemoteValuesComeFromTheDataFolderElseTheAssetsAndAreOtherw
 }
 
 TEST(DesktopServices, ARewardedVideoIsATimedOverlayWatchedOutClosedEarlyOrRunToItsEnd) {
-    Engine::IO::Testing::TemporaryDataFolder data, assets;
+    Engine::IO::Testing::TemporaryDataFolder data, simulator;
     Engine::Scene scene;
     Engine::LogCapture log;
-    const DesktopServices desktop = Desktop(scene, data, assets);
+    const DesktopServices desktop = Desktop(scene, data, simulator);
     DesktopAdMediation& ads = *desktop.adMediation;
     ASSERT_EQ(desktop.bundle->adMediation.get(), &ads);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/Features/CorvaneSDK/CurrentExceptionMessage.h"
+#include "game/Features/CorvaneSDK/Firebase/RemoteValue.h"
 
 #include <ctime>
 
@@ -78,21 +79,21 @@ void RemoteConfigManager::OnActivated() {
 }
 
 void RemoteConfigManager::UpdateRemoteDataContainer() {
-    for (const RemoteDataField& field : RemoteDataContainer::Fields()) {
-        const std::string name(field.name);
+    const Engine::Serialization::TypeInfo& type = Engine::Serialization::TypeOf<RemoteDataContainer>();
+    for (const Engine::Serialization::FieldInfo& field : type.fields) {
         std::optional<std::string> problem;
         try {
             const std::optional<std::string> value = _services->remoteConfig->GetValue(field.name);
             if (!value) {
-                Log::Info("Remote Config: no remote value for '" + name + "'; it keeps its authored value.");
+                Log::Info("Remote Config: no remote value for '" + field.name + "'; it keeps its authored value.");
                 continue;
             }
-            problem = field.assign(*_remoteDataContainer, *value);
+            problem = AssignRemoteValue(field, _remoteDataContainer.get(), *value);
         } catch (...) {
             problem = CurrentExceptionMessage();
         }
         if (problem)
-            Log::Error("Unable to assign value to field '" + name + "' of type '" + std::string(field.typeName) +
+            Log::Error("Unable to assign value to field '" + field.name + "' of type '" + field.kind +
                        "'. Ensure that the corresponding Remote Config parameter name and type match the field's name "
                        "and type. Details: " +
                        *problem);

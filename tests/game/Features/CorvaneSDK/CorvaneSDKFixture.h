@@ -19,28 +19,28 @@ using Game::CorvaneSDK::CorvaneSDKSettings;
 using Game::CorvaneSDK::Firebase::RemoteDataContainer;
 
 /// Settings whose every value is distinct, so a test sees which one reached a service.
-inline CorvaneSDKSettings DistinctSettings() {
-    CorvaneSDKSettings settings;
-    settings.androidToken = "a-token";
-    settings.iosToken = "i-token";
-    settings.adjustEnvironment = Engine::Services::AttributionEnvironment::Production;
-    settings.adjustLogLevel = Engine::Services::AttributionLogLevel::Warn;
-    settings.androidBannerAdUnitId = "a-banner";
-    settings.iosBannerAdUnitId = "i-banner";
-    settings.androidInterstitialAdUnitId = "a-interstitial";
-    settings.iosInterstitialAdUnitId = "i-interstitial";
-    settings.androidRewardedAdUnitId = "a-rewarded";
-    settings.iosRewardedAdUnitId = "i-rewarded";
+inline std::unique_ptr<CorvaneSDKSettings> DistinctSettings() {
+    auto settings = std::make_unique<CorvaneSDKSettings>();
+    settings->androidToken = "a-token";
+    settings->iosToken = "i-token";
+    settings->adjustEnvironment = Engine::Services::AttributionEnvironment::Production;
+    settings->adjustLogLevel = Engine::Services::AttributionLogLevel::Warn;
+    settings->androidBannerAdUnitId = "a-banner";
+    settings->iosBannerAdUnitId = "i-banner";
+    settings->androidInterstitialAdUnitId = "a-interstitial";
+    settings->iosInterstitialAdUnitId = "i-interstitial";
+    settings->androidRewardedAdUnitId = "a-rewarded";
+    settings->iosRewardedAdUnitId = "i-rewarded";
     return settings;
 }
 
-/// The container's authored values in these tests.
-inline RemoteDataContainer AuthoredValues() {
-    RemoteDataContainer authored;
-    authored.ShopItemDatas = R"({"Gems":[],"Bundles":[]})";
-    authored.RewardedEnergyData = R"({"datas":[{"min":4,"max":10,"incrementOnLose":2}]})";
-    authored.IAPCoinOffersPopup = R"({"CoinOffers":["coins_small"]})";
-    authored.ShowReviewPrompt = 3;
+/// A container holding the authored values of these tests.
+inline std::shared_ptr<RemoteDataContainer> AuthoredValues() {
+    auto authored = std::make_shared<RemoteDataContainer>();
+    authored->ShopItemDatas = R"({"Gems":[],"Bundles":[]})";
+    authored->RewardedEnergyData = R"({"datas":[{"min":4,"max":10,"incrementOnLose":2}]})";
+    authored->IAPCoinOffersPopup = R"({"CoinOffers":["coins_small"]})";
+    authored->ShowReviewPrompt = 3;
     return authored;
 }
 
@@ -59,7 +59,7 @@ protected:
         fakes.platform = platform;
         scene.BeginLoad();
         CorvaneSDK& created =
-            scene.CreateObject(name).AddComponent<CorvaneSDK>(fakes.Bundle(), DistinctSettings(), container);
+            scene.CreateObject(name).AddComponent<CorvaneSDK>(fakes.Bundle(), *DistinctSettings(), container);
         scene.EndLoad();
         return created;
     }
@@ -83,7 +83,7 @@ protected:
     Engine::LogCapture log;
     Engine::Scene scene;
     Engine::Services::FakeServices fakes{scene.Tasks()};
-    std::shared_ptr<RemoteDataContainer> container = std::make_shared<RemoteDataContainer>(AuthoredValues());
+    std::shared_ptr<RemoteDataContainer> container = AuthoredValues();
 };
 
 } // namespace CorvaneSDKTesting

@@ -12,70 +12,82 @@ using Engine::Services::AttributionLogLevel;
 using Game::CorvaneSDK::CorvaneSDKSettings;
 using Strings = std::vector<std::string>;
 
+const std::string kHeader = R"({"guid": "00000000-0000-0000-0000-00000000abcd", "type": "CorvaneSDKSettings", )";
+
+std::string Document(const std::string& fields) { return kHeader + "\"fields\": {" + fields + "}}"; }
+
+const std::string kAdUnits = R"("_androidBannerAdUnitId":"ab","_iosBannerAdUnitId":"ib",
+    "_androidInterstitialAdUnitId":"ai","_iosInterstitialAdUnitId":"ii","_androidRewardedAdUnitId":"ar")";
+
 TEST(CorvaneSDKSettings, ADocumentKeyedByTheFacadesFieldNamesFillsEverySetting) {
     Engine::LogCapture log;
-    const CorvaneSDKSettings settings = CorvaneSDKSettings::Parse(
-        R"({"_androidToken":"at","_iosToken":"it","_adjustEnvrionment":"Production","_adjustLogLevel":"Suppress",
-            "_androidBannerAdUnitId":"ab","_iosBannerAdUnitId":"ib","_androidInterstitialAdUnitId":"ai",
-            "_iosInterstitialAdUnitId":"ii","_androidRewardedAdUnitId":"ar","_iosRewardedAdUnitId":"ir"})",
+    const auto settings = CorvaneSDKSettings::Read(
+        Document(R"("_androidToken":"at","_iosToken":"it","_adjustEnvrionment":"Production",
+                    "_adjustLogLevel":"Suppress",)" + kAdUnits + R"(,"_iosRewardedAdUnitId":"ir")"),
         "s.json");
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(
-        (Strings{settings.androidToken, settings.iosToken, settings.androidBannerAdUnitId, settings.iosBannerAdUnitId,
-                 settings.androidInterstitialAdUnitId, settings.iosInterstitialAdUnitId,
-                 settings.androidRewardedAdUnitId, settings.iosRewardedAdUnitId}),
+        (Strings{settings->androidToken, settings->iosToken, settings->androidBannerAdUnitId,
+                 settings->iosBannerAdUnitId, settings->androidInterstitialAdUnitId, settings->iosInterstitialAdUnitId,
+                 settings->androidRewardedAdUnitId, settings->iosRewardedAdUnitId}),
         (Strings{"at", "it", "ab", "ib", "ai", "ii", "ar", "ir"}));
-    EXPECT_EQ(settings.adjustEnvironment, AttributionEnvironment::Production);
-    EXPECT_EQ(settings.adjustLogLevel, AttributionLogLevel::Suppress);
+    EXPECT_EQ(settings->adjustEnvironment, AttributionEnvironment::Production);
+    EXPECT_EQ(settings->adjustLogLevel, AttributionLogLevel::Suppress);
 }
 
-TEST(CorvaneSDKSettings, EachProblemNamesTheFileAndKeyKeepsTheDefaultAndNeverShowsAToken) {
-    Engine::LogCapture log;
-    const CorvaneSDKSettings settings = CorvaneSDKSettings::Parse(
-        R"({"_androidToken":"secret-1","_iosToken":["secret-2"],"_adjustEnvrionment":"Staging","_adjustLogLevel":3,
-            "_androidBannerAdUnitId":"ab","_iosBannerAdUnitId":"ib","_androidInterstitialAdUnitId":"ai",
-            "_iosInterstitialAdUnitId":"ii","_androidRewardedAdUnitId":"ar","_adjustEnvironment":"Sandbox"})",
-        "s.json");
-    EXPECT_EQ(settings.androidToken, "secret-1");
-    EXPECT_EQ(settings.iosToken, "");
-    EXPECT_EQ(settings.iosRewardedAdUnitId, "");
-    EXPECT_EQ(settings.adjustEnvironment, AttributionEnvironment::Sandbox);
-    EXPECT_EQ(settings.adjustLogLevel, AttributionLogLevel::Info);
-    EXPECT_EQ(
-        log.Messages(LogLevel::Error),
-        (Strings{"s.json: /_iosToken: expected text; it stays empty.",
-                 "s.json: /_adjustEnvrionment: expected one of \"Sandbox\", \"Production\", got \"Staging\"; it stays "
-                 "Sandbox.",
-                 "s.json: /_adjustLogLevel: expected one of \"Verbose\", \"Debug\", \"Info\", \"Warn\", \"Error\", "
-                 "\"Assert\", \"Suppress\", got 3; it stays Info."}));
-    EXPECT_EQ(log.Messages(LogLevel::Warning),
-              (Strings{"s.json: /_iosRewardedAdUnitId: missing; it stays empty.",
-                       "s.json: /_adjustEnvironment: not a setting of the publisher services; ignored."}));
-    for (const auto& line : log.Lines()) EXPECT_EQ(line.message.find("secret"), std::string::npos) << line.message;
-}
+TEST(CorvaneSDKSettings, EachProblemNamesTheFileAndFieldNeverShowsAValueAndLeavesTheDefaults) {
+    struct Case {
+        const char* name;
+        std::string text;
+        Strings errors;
+    };
+    const std::string refused = "s.json: refused; the publisher services start with empty tokens and ad-unit identifiers.";
+    const Case cases[] = {
+        {"wrong kinds, a misspelt key and a missing setting",
+         Document(R"("_androidToken":"secret-1","_iosToken":12345678,"_adjustEnvrionment":"secret-3",
+                     "_adjustLogLevel":3,)" + kAdUnits + R"(,"_adjustEnvironment":"Sandbox")"),
+         {"s.json: /fields/_iosToken: expected a text string",
+          "s.json: /fields/_adjustEnvrionment: expected one of \"Sandbox\", \"Production\"",
+          "s.json: /fields/_adjustLogLevel: expected one of \"Verbose\", \"Debug\", \"Info\", \"Warn\", \"Error\", "
+          "\"Assert\", \"Suppress\"",
+          "s.json: /fields/_adjustEnvironment: CorvaneSDKSettings has no field \"_adjustEnvironment\"",
+          "s.json: /fields/_iosRewardedAdUnitId: this field is required and missing", refused}},
+        {"a syntax error inside a token", kHeader + R"("fields": {"_androidToken": "secret-1)",
+         {"s.json: invalid JSON: parse error at line 1, column 117: syntax error while parsing value - invalid "
+          "string: missing closing quote",
+          refused}},
+        {"not a document", R"({"_androidToken": "secret-1"})",
+         {"s.json: /type: missing; name the document's type: a data asset type, \"Template\" or \"Scene\"",
+          "s.json: /guid: missing; every data asset and template needs a GUID", refused}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::LogCapture log;
+        const auto settings = CorvaneSDKSettings::Read(c.text, "s.json");
+        EXPECT_EQ(log.Messages(LogLevel::Error), c.errors);
+        for (const auto& line : log.Lines()) EXPECT_EQ(line.message.find("secret"), std::string::npos) << line.message;
+        EXPECT_EQ(log.Lines().size(), c.errors.size());
+        EXPECT_EQ(settings->androidToken, "");
+        EXPECT_EQ(settings->adjustEnvironment, AttributionEnvironment::Sandbox);
+        EXPECT_EQ(settings->adjustLogLevel, AttributionLogLevel::Info);
+    }
 
-TEST(CorvaneSDKSettings, AMissingOrDamagedDocumentGivesEmptySettingsWithTheReason) {
     Engine::LogCapture log;
-    const std::string keeps = "The publisher services start with empty tokens and ad-unit identifiers.";
-    EXPECT_EQ(CorvaneSDKSettings::Parse("{\"_androidToken\":", "s.json").androidToken, "");
-    EXPECT_EQ(CorvaneSDKSettings::Parse("\"text\"", "s.json").androidToken, "");
-    EXPECT_EQ(CorvaneSDKSettings::Load("/no/such/settings.json").androidToken, "");
+    EXPECT_EQ(CorvaneSDKSettings::Load("/no/such/settings.json")->androidToken, "");
     const Strings errors = log.Messages(LogLevel::Error);
-    ASSERT_EQ(errors.size(), 3u);
-    EXPECT_TRUE(errors[0].starts_with("s.json: not valid JSON (") && errors[0].ends_with(keeps)) << errors[0];
-    EXPECT_EQ(errors[1], "s.json: expected a JSON object of settings. " + keeps);
-    EXPECT_TRUE(errors[2].starts_with("Failed to read file at /no/such/settings.json. Exception: ") &&
-                errors[2].ends_with(keeps))
-        << errors[2];
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_TRUE(errors[0].starts_with("/no/such/settings.json: cannot be read: ")) << errors[0];
 }
 
-TEST(CorvaneSDKSettings, TheShippedDocumentIsComplete) {
+TEST(CorvaneSDKSettings, TheShippedDocumentIsCompleteAndHoldsPlaceholderTokens) {
     Engine::LogCapture log;
-    const CorvaneSDKSettings settings =
+    const auto settings =
         CorvaneSDKSettings::Load(std::filesystem::path(LANE_ASSETS_DIR) / CorvaneSDKSettings::kAssetPath);
     EXPECT_TRUE(log.Lines().empty());
-    EXPECT_FALSE(settings.androidRewardedAdUnitId.empty());
-    EXPECT_FALSE(settings.iosRewardedAdUnitId.empty());
+    EXPECT_FALSE(settings->androidRewardedAdUnitId.empty());
+    EXPECT_FALSE(settings->iosRewardedAdUnitId.empty());
+    EXPECT_TRUE(settings->androidToken.starts_with("desktop-")) << "a real token is put in at release only";
+    EXPECT_TRUE(settings->iosToken.starts_with("desktop-"));
 }
 
 } // namespace

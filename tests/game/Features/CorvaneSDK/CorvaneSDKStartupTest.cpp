@@ -70,7 +70,7 @@ TEST_F(CorvaneSDKStartupTest, OnlyAnIPhoneUsesTheIosTokenAndAdUnits) {
         Engine::Services::FakeServices fakes(scene.Tasks(), c.platform);
         scene.BeginLoad();
         CorvaneSDK& sdk =
-            scene.CreateObject("CorvaneSDK").AddComponent<CorvaneSDK>(fakes.Bundle(), DistinctSettings(), container);
+            scene.CreateObject("CorvaneSDK").AddComponent<CorvaneSDK>(fakes.Bundle(), *DistinctSettings(), container);
         scene.EndLoad();
         for (int i = 0; i < 40 && !sdk.IsInitialized; ++i) scene.Tick(kFrame);
         sdk.ShowRw();
@@ -112,15 +112,15 @@ TEST_F(CorvaneSDKStartupTest, AFetchThatFailsOrNeverAnswersKeepsTheAuthoredValue
         Engine::Services::FakeServices fakes(scene.Tasks());
         fakes.remoteConfig->serverValues = {{"ShowReviewPrompt", "5"}};
         c.script(*fakes.remoteConfig);
-        auto values = std::make_shared<RemoteDataContainer>(AuthoredValues());
+        auto values = AuthoredValues();
         scene.BeginLoad();
         CorvaneSDK& sdk =
-            scene.CreateObject("CorvaneSDK").AddComponent<CorvaneSDK>(fakes.Bundle(), DistinctSettings(), values);
+            scene.CreateObject("CorvaneSDK").AddComponent<CorvaneSDK>(fakes.Bundle(), *DistinctSettings(), values);
         scene.EndLoad();
         for (int i = 0; i < 60 && !sdk.IsInitialized; ++i) scene.Tick(kFrame);
 
         EXPECT_EQ(sdk.IsInitialized, true);
-        EXPECT_EQ(AsFields(*values), AsFields(AuthoredValues()));
+        EXPECT_EQ(AsFields(*values), AsFields(*AuthoredValues()));
         EXPECT_EQ(lines.Messages(LogLevel::Error), c.errors);
         EXPECT_EQ(lines.Messages(LogLevel::Warning), c.warnings);
         EXPECT_EQ(fakes.journal->Calls().back(), "AdMediation.LoadRewardedAd a-rewarded");
@@ -167,10 +167,10 @@ TEST_F(CorvaneSDKStartupTest, CrashReportingTurnsFatalOnlyWhenTheDependenciesAre
         fakes.dependencyCheck->status = c.status;
         fakes.dependencyCheck->delivery = c.delivery;
         fakes.remoteConfig->serverValues = {{"ShowReviewPrompt", "5"}};
-        auto values = std::make_shared<RemoteDataContainer>(AuthoredValues());
+        auto values = AuthoredValues();
         scene.BeginLoad();
         CorvaneSDK& sdk =
-            scene.CreateObject("CorvaneSDK").AddComponent<CorvaneSDK>(fakes.Bundle(), DistinctSettings(), values);
+            scene.CreateObject("CorvaneSDK").AddComponent<CorvaneSDK>(fakes.Bundle(), *DistinctSettings(), values);
         scene.EndLoad();
         for (int i = 0; i < 60 && !sdk.IsInitialized; ++i) scene.Tick(kFrame);
 
@@ -210,8 +210,8 @@ TEST_F(CorvaneSDKStartupTest, AnErrorInsideAnyStepIsLoggedAndTheLaterStepsStillR
         fakes.journal->FailOn(c.failingCall);
         scene.BeginLoad();
         CorvaneSDK& sdk = scene.CreateObject("CorvaneSDK")
-                              .AddComponent<CorvaneSDK>(fakes.Bundle(), DistinctSettings(),
-                                                        std::make_shared<RemoteDataContainer>(AuthoredValues()));
+                              .AddComponent<CorvaneSDK>(fakes.Bundle(), *DistinctSettings(),
+                                                        AuthoredValues());
         scene.EndLoad();
         for (int i = 0; i < 60 && !sdk.IsInitialized; ++i) scene.Tick(kFrame);
 
@@ -247,7 +247,7 @@ TEST_F(CorvaneSDKStartupTest, TheSocialSdkIsActivatedAtOnceWhenReadyElseWhenItsS
     late.socialSdk->initDelivery = FakeDelivery::AfterFrames(3);
     scene.Unload(); // the first facade goes, so the next one is kept
     other.BeginLoad();
-    other.CreateObject("CorvaneSDK").AddComponent<CorvaneSDK>(late.Bundle(), DistinctSettings(), container);
+    other.CreateObject("CorvaneSDK").AddComponent<CorvaneSDK>(late.Bundle(), *DistinctSettings(), container);
     other.EndLoad();
     EXPECT_EQ(late.journal->Calls(), Strings{"SocialSdk.Init"});
     for (int i = 0; i < 5; ++i) other.Tick(kFrame);
@@ -263,7 +263,7 @@ TEST_F(CorvaneSDKStartupTest, ASecondFacadeDestroysItsOwnObjectBeforeStartingAny
 
     scene.BeginLoad();
     Engine::GameObject& second = scene.CreateObject("Second");
-    second.AddComponent<CorvaneSDK>(fakes.Bundle(), DistinctSettings(), container);
+    second.AddComponent<CorvaneSDK>(fakes.Bundle(), *DistinctSettings(), container);
     second.AddComponent<Game::CorvaneSDK::GameAnalyticsInitializer>(fakes.Bundle());
     scene.EndLoad();
     Frames(30);
@@ -289,7 +289,7 @@ TEST_F(CorvaneSDKStartupTest, DestroyingTheFacadeCancelsItsWaitsAndRemovesEveryS
         if (!c.pastAdsStep) fakes.remoteConfig->fetchDelivery = FakeDelivery::Never();
         scene.BeginLoad();
         Engine::GameObject& object = scene.CreateObject("CorvaneSDK");
-        CorvaneSDK& sdk = object.AddComponent<CorvaneSDK>(fakes.Bundle(), DistinctSettings(), container);
+        CorvaneSDK& sdk = object.AddComponent<CorvaneSDK>(fakes.Bundle(), *DistinctSettings(), container);
         scene.EndLoad();
         for (int i = 0; i < c.frames; ++i) scene.Tick(kFrame);
         EXPECT_EQ(sdk.IsInitialized.has_value(), c.pastAdsStep);

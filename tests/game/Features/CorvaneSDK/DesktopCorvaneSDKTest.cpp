@@ -98,6 +98,8 @@ TEST_F(DesktopCorvaneSDKTest, TheMainSceneStartsThePublisherServicesCleanlyFromT
                 break;
             }
     EXPECT_EQ(problems, Strings{});
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "Remote Config: remote data loaded and ready for use."))
+        << "the simulator serves its shipped values when the player has none";
     EXPECT_EQ(LoggedCalls(data), (Strings{"gameAnalytics initialize", "attribution start"}));
 }
 

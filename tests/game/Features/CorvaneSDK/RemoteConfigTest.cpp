@@ -1,6 +1,8 @@
 #include "game/Features/CorvaneSDK/Firebase/RemoteConfigManager.h"
+#include "game/Features/CorvaneSDK/Firebase/RemoteValue.h"
 
 #include "tests/game/Features/CorvaneSDK/CorvaneSDKFixture.h"
+#include "tests/support/TemporaryDataFolder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -8,8 +10,10 @@ namespace CorvaneSDKTesting {
 namespace {
 
 using Engine::LogLevel;
+using Engine::Serialization::FieldInfo;
+using Engine::Serialization::TypeOf;
+using Game::CorvaneSDK::Firebase::AssignRemoteValue;
 using Game::CorvaneSDK::Firebase::RemoteConfigManager;
-using Game::CorvaneSDK::Firebase::RemoteDataField;
 using Strings = std::vector<std::string>;
 
 std::string AssignError(const std::string& field, const std::string& type, const std::string& details) {
@@ -17,6 +21,12 @@ std::string AssignError(const std::string& field, const std::string& type, const
            "'. Ensure that the corresponding Remote Config parameter name and type match the field's name and type. "
            "Details: " +
            details;
+}
+
+const FieldInfo& DeclaredField(const std::string& name) {
+    const FieldInfo* field = TypeOf<RemoteDataContainer>().FindField(name);
+    if (!field) throw std::logic_error("RemoteDataContainer declares no field " + name);
+    return *field;
 }
 
 class RemoteConfigTest : public CorvaneSDKTest {
@@ -38,7 +48,7 @@ TEST_F(RemoteConfigTest, EachFieldTakesItsRemoteValueAndKeepsItsOwnWhenTheValueI
         Strings errors;
         Strings missing; // fields logged as having no remote value
     };
-    const RemoteDataContainer authored = AuthoredValues();
+    const auto authored = AuthoredValues();
     const Case cases[] = {
         {"every value",
          {{"ShopItemDatas", "{\"Gems\":[1]}"},
@@ -51,7 +61,7 @@ TEST_F(RemoteConfigTest, EachFieldTakesItsRemoteValueAndKeepsItsOwnWhenTheValueI
          {}},
         {"missing values",
          {{"ShowReviewPrompt", "8"}},
-         {authored.ShopItemDatas, authored.RewardedEnergyData, authored.IAPCoinOffersPopup, "8"},
+         {authored->ShopItemDatas, authored->RewardedEnergyData, authored->IAPCoinOffersPopup, "8"},
          {},
          {"ShopItemDatas", "RewardedEnergyData", "IAPCoinOffersPopup"}},
         {"a malformed integer",
@@ -60,12 +70,12 @@ TEST_F(RemoteConfigTest, EachFieldTakesItsRemoteValueAndKeepsItsOwnWhenTheValueI
           {"IAPCoinOffersPopup", "{}"},
           {"ShowReviewPrompt", "three"}},
          {"{}", "{}", "{}", "3"},
-         {AssignError("ShowReviewPrompt", "int32", "\"three\" is not a 32-bit integer.")},
+         {AssignError("ShowReviewPrompt", "whole number", "expected a whole number, got \"three\"")},
          {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        *container = authored;
+        container = AuthoredValues();
         log.Clear();
         fakes.remoteConfig->serverValues = c.server;
         const auto manager = Fetch();
@@ -103,8 +113,8 @@ TEST_F(RemoteConfigTest, AServiceFailingWhileOneFieldIsReadCostsOnlyThatField) {
     auto manager = std::make_shared<RemoteConfigManager>(container, services);
     manager->FetchDataAsync();
     ASSERT_TRUE(TickUntil([&] { return manager->IsDataFetched(); }, 20));
-    EXPECT_EQ(AsFields(*container), (Strings{"a", AuthoredValues().RewardedEnergyData, "c", "4"}));
-    EXPECT_EQ(log.Messages(LogLevel::Error), Strings{AssignError("RewardedEnergyData", "string", "value unreadable")});
+    EXPECT_EQ(AsFields(*container), (Strings{"a", AuthoredValues()->RewardedEnergyData, "c", "4"}));
+    EXPECT_EQ(log.Messages(LogLevel::Error), Strings{AssignError("RewardedEnergyData", "text", "value unreadable")});
 }
 
 TEST_F(RemoteConfigTest, AFetchThatDoesNotSucceedLeavesTheContainerAndIsNeverCopied) {
@@ -114,68 +124,86 @@ TEST_F(RemoteConfigTest, AFetchThatDoesNotSucceedLeavesTheContainerAndIsNeverCop
     EXPECT_TRUE(manager->IsInitialized());
     EXPECT_FALSE(manager->IsDataFetched());
     EXPECT_TRUE(manager->HasFailed());
-    EXPECT_EQ(AsFields(*container), AsFields(AuthoredValues()));
+    EXPECT_EQ(AsFields(*container), AsFields(*AuthoredValues()));
     EXPECT_EQ(log.Messages(LogLevel::Error),
               Strings{"Remote Config: OnFetchComplete was unsuccessful\nLastFetchStatus: Pending"});
 }
 
-TEST(RemoteDataField, AnIntegerFieldReadsDecimalTextWithinThirtyTwoBitsAndNothingElse) {
-    const RemoteDataField& field = RemoteDataContainer::Fields()[3];
-    ASSERT_EQ(field.name, "ShowReviewPrompt");
+TEST(RemoteValue, AnIntegerFieldReadsItsJsonNumberWithinThirtyTwoBitsAndATextFieldTakesTheTextAsItIs) {
     struct Case {
+        const char* field;
         const char* text;
-        std::optional<std::int32_t> value;
+        std::optional<std::string> value; // the field afterwards; nothing: refused, the field kept
     };
-    const Case cases[] = {{"3", 3},           {" 12\n", 12}, {"+4", 4}, {"-5", -5},   {"2147483647", 2147483647},
-                          {"2147483648", {}}, {"3.0", {}},   {"", {}},  {"0x10", {}}, {"7 apples", {}},
-                          {"+-5", {}},        {"abc", {}}};
+    const Case cases[] = {
+        {"ShowReviewPrompt", "3", "3"},
+        {"ShowReviewPrompt", " 12\n", "12"},
+        {"ShowReviewPrompt", "+4", "4"},
+        {"ShowReviewPrompt", "-5", "-5"},
+        {"ShowReviewPrompt", "2147483647", "2147483647"},
+        {"ShowReviewPrompt", "2147483648", {}},
+        {"ShowReviewPrompt", "3.0", {}},
+        {"ShowReviewPrompt", "", {}},
+        {"ShowReviewPrompt", "0x10", {}},
+        {"ShowReviewPrompt", "7 apples", {}},
+        {"ShowReviewPrompt", "+-5", {}},
+        {"ShowReviewPrompt", "\"3\"", {}},
+        {"ShowReviewPrompt", "[3]", {}},
+        {"RewardedEnergyData", " 3 ", " 3 "},
+        {"RewardedEnergyData", "{\"datas\": []}", "{\"datas\": []}"},
+        {"RewardedEnergyData", "", ""},
+    };
     for (const Case& c : cases) {
-        RemoteDataContainer target;
-        target.ShowReviewPrompt = 42;
-        const auto problem = field.assign(target, c.text);
-        EXPECT_EQ(!problem, c.value.has_value()) << '"' << c.text << '"';
-        EXPECT_EQ(target.ShowReviewPrompt, c.value.value_or(42)) << '"' << c.text << '"';
+        SCOPED_TRACE(std::string(c.field) + " <- \"" + c.text + "\"");
+        const auto target = AuthoredValues();
+        target->ShowReviewPrompt = 42;
+        const auto problem = AssignRemoteValue(DeclaredField(c.field), target.get(), c.text);
+        const std::string after =
+            c.field == std::string("ShowReviewPrompt") ? std::to_string(target->ShowReviewPrompt) : target->RewardedEnergyData;
+        EXPECT_EQ(!problem, c.value.has_value());
+        EXPECT_EQ(after, c.value.value_or("42"));
         if (problem) {
-            EXPECT_EQ(*problem, "\"" + std::string(c.text) + "\" is not a 32-bit integer.");
+            EXPECT_TRUE(problem->starts_with("expected a whole number")) << *problem;
         }
     }
 }
 
-TEST(RemoteDataContainerAuthored, TheFieldsAreTheRemoteKeysInDeclaredOrder) {
-    Strings names;
-    for (const RemoteDataField& field : RemoteDataContainer::Fields()) names.emplace_back(field.name);
-    EXPECT_EQ(names, (Strings{"ShopItemDatas", "RewardedEnergyData", "IAPCoinOffersPopup", "ShowReviewPrompt"}));
+TEST(RemoteDataContainerAuthored, TheDeclaredFieldsAreTheRemoteKeysInOrderAndEachIsRequired) {
+    Strings fields;
+    for (const FieldInfo& field : TypeOf<RemoteDataContainer>().fields)
+        fields.push_back(field.name + ": " + field.kind + (field.required ? ", required" : ""));
+    EXPECT_EQ(fields, (Strings{"ShopItemDatas: text, required", "RewardedEnergyData: text, required",
+                               "IAPCoinOffersPopup: text, required", "ShowReviewPrompt: whole number, required"}));
 }
 
-TEST(RemoteDataContainerAuthored, ADocumentKeepsTextsAndNestedJsonAndNamesEachProblemWithItsFileAndField) {
+TEST(RemoteDataContainerAuthored, ADocumentFillsTheFieldsAndOneThatDoesNotFitNamesEachProblemAndStartsEmpty) {
+    Engine::IO::Testing::TemporaryDataFolder folder;
     Engine::LogCapture log;
-    const auto good = RemoteDataContainer::ParseAuthored(
-        R"({"ShopItemDatas": {"Gems": [ {"Product": {"Id": 1}} ]}, "RewardedEnergyData": "{\"datas\":[]}",
-            "IAPCoinOffersPopup": ["x"], "ShowReviewPrompt": 4})",
-        "defaults.json");
-    EXPECT_EQ(AsFields(*good), (Strings{R"({"Gems":[{"Product":{"Id":1}}]})", R"({"datas":[]})", R"(["x"])", "4"}));
+    const std::string header = R"({"guid": "00000000-0000-0000-0000-00000000c0de", "type": "RemoteDataContainer", )";
+    folder.Write("good.json", header + R"("fields": {"ShopItemDatas": "{\"Gems\":[]}", "RewardedEnergyData": "r",
+        "IAPCoinOffersPopup": "", "ShowReviewPrompt": 4}})");
+    const auto good = RemoteDataContainer::LoadAuthored(folder / "good.json");
+    EXPECT_EQ(AsFields(*good), (Strings{R"({"Gems":[]})", "r", "", "4"}));
+    EXPECT_EQ(good->AssetTypeName(), "RemoteDataContainer");
     EXPECT_TRUE(log.Lines().empty());
 
-    const auto bad = RemoteDataContainer::ParseAuthored(
-        R"({"ShopItemDatas": "s", "IAPCoinOffersPopup": "i", "ShowReviewPrompt": 2.5, "ShowReviewPromt": 3})",
-        "defaults.json");
-    EXPECT_EQ(AsFields(*bad), (Strings{"s", "", "i", "0"}));
-    EXPECT_EQ(log.Messages(LogLevel::Error), Strings{"defaults.json: /ShowReviewPrompt: expected int32: \"2.5\" is not "
-                                                     "a 32-bit integer. The field starts at 0."});
-    EXPECT_EQ(log.Messages(LogLevel::Warning),
-              (Strings{"defaults.json: /RewardedEnergyData: missing; it starts empty.",
-                       "defaults.json: /ShowReviewPromt: not a field of RemoteDataContainer; ignored."}));
+    folder.Write("bad.json", header + R"("fields": {"ShopItemDatas": {"Gems": []}, "IAPCoinOffersPopup": "i",
+        "ShowReviewPrompt": 2.5, "ShowReviewPromt": 3}})");
+    const auto bad = RemoteDataContainer::LoadAuthored(folder / "bad.json");
+    EXPECT_EQ(AsFields(*bad), (Strings{"", "", "", "0"})) << "a document that does not fit is refused whole";
+    const std::string file = (folder / "bad.json").string();
+    EXPECT_EQ(log.Messages(LogLevel::Error),
+              (Strings{file + ": /fields/ShopItemDatas: expected a text string, got an object",
+                       file + ": /fields/ShowReviewPrompt: expected a whole number, got 2.5",
+                       file + ": /fields/ShowReviewPromt: RemoteDataContainer has no field \"ShowReviewPromt\"",
+                       file + ": /fields/RewardedEnergyData: this field is required and missing",
+                       file + ": refused; the remote values start empty."}));
 
     log.Clear();
-    EXPECT_EQ(AsFields(*RemoteDataContainer::ParseAuthored("[1]", "defaults.json")), (Strings{"", "", "", "0"}));
-    RemoteDataContainer::ParseAuthored("{", "defaults.json");
-    RemoteDataContainer::LoadAuthored("/no/such/folder/defaults.json");
+    EXPECT_EQ(AsFields(*RemoteDataContainer::LoadAuthored(folder / "none.json")), (Strings{"", "", "", "0"}));
     const Strings errors = log.Messages(LogLevel::Error);
-    ASSERT_EQ(errors.size(), 3u);
-    EXPECT_EQ(errors[0], "defaults.json: expected a JSON object keyed by field name. The remote values start empty.");
-    EXPECT_TRUE(errors[1].starts_with("defaults.json: not valid JSON (")) << errors[1];
-    EXPECT_TRUE(errors[2].starts_with("Failed to read file at /no/such/folder/defaults.json. Exception: "))
-        << errors[2];
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_TRUE(errors[0].starts_with((folder / "none.json").string() + ": cannot be read: ")) << errors[0];
 }
 
 TEST(RemoteDataContainerAuthored, TheShippedDefaultsLoadCleanlyInTheShapesTheirReadersExpect) {

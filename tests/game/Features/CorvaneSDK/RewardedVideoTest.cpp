@@ -118,7 +118,7 @@ TEST_F(RewardedVideoTest, RewardAndCloseReachOnlyTheirOwnCallbacksInWhateverOrde
         fakes.adMediation->loadDelivery = Engine::Services::FakeDelivery::Never();
         scene.BeginLoad();
         CorvaneSDK& sdk =
-            scene.CreateObject("CorvaneSDK").AddComponent<CorvaneSDK>(fakes.Bundle(), DistinctSettings(), container);
+            scene.CreateObject("CorvaneSDK").AddComponent<CorvaneSDK>(fakes.Bundle(), *DistinctSettings(), container);
         scene.EndLoad();
         for (int i = 0; i < 40 && !sdk.IsInitialized; ++i) scene.Tick(kFrame);
         fakes.adMediation->RewardedAdLoaded.Raise("a-rewarded",
