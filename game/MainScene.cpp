@@ -3,7 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/haptics/RecordingHaptics.h"
 #include "engine/io/PreferenceStore.h"
-#include "engine/services/desktop/AssetsFolder.h"
+#include "engine/io/AssetsFolder.h"
 #include "game/Features/Bootstrapper/Bootstrapper.h"
 #include "game/Features/CorvaneSDK/DesktopCorvaneSDK.h"
 #include "game/Features/DB/Local/LocalDB.h"
@@ -25,7 +25,7 @@ void BuildMainScene(Engine::Scene& scene) {
         auto preferences =
             std::make_shared<const Engine::IO::PreferenceStore>(Engine::IO::PreferenceStore::OpenInDataFolder());
         Main::Vibration::Use(std::make_shared<Engine::RecordingHaptics>(), preferences);
-        Main::CreateAudioManager(scene, Engine::Services::LocateAssetsFolder() / "sounds", std::move(preferences));
+        Main::CreateAudioManager(scene, Engine::IO::LocateAssetsFolder() / "sounds", std::move(preferences));
     }
     scene.EndLoad();
 }

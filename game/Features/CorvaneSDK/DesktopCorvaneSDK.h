@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/services/desktop/AssetsFolder.h"
+#include "engine/io/AssetsFolder.h"
 #include "engine/services/desktop/DesktopAdMediation.h"
 #include "game/Features/CorvaneSDK/Firebase/RemoteDataContainer.h"
 
@@ -27,6 +27,6 @@ struct DesktopCorvaneSDK {
 /// from `assetsFolder`, and the simulators' input from the "simulator" folder beside it.
 DesktopCorvaneSDK
 CreateDesktopCorvaneSDK(Engine::Scene& scene,
-                        const std::filesystem::path& assetsFolder = Engine::Services::LocateAssetsFolder());
+                        const std::filesystem::path& assetsFolder = Engine::IO::LocateAssetsFolder());
 
 } // namespace Game::CorvaneSDK

@@ -1,10 +1,10 @@
-#include "engine/services/desktop/AssetsFolder.h"
+#include "engine/io/AssetsFolder.h"
 
 #include <cstdlib>
 #include <optional>
 #include <system_error>
 
-namespace Engine::Services {
+namespace Engine::IO {
 namespace {
 
 /// The first "assets" folder in `folder` or one of its parents.
@@ -30,4 +30,4 @@ std::filesystem::path LocateAssetsFolder() {
     return "assets";
 }
 
-} // namespace Engine::Services
+} // namespace Engine::IO
