@@ -4,6 +4,7 @@
 #include "app/GameSession.h"
 #include "app/RenderWords.h"
 #include "app/ScriptDriver.h"
+#include "engine/input/Keyboard.h"
 #include "engine/io/DataFolder.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
@@ -44,7 +45,7 @@ int RunWindowed() {
     App::GameSession session;
     session.GetScene().System<Engine::RenderSystem>().SetTarget(&window->Target());
     double last = Engine::Window::Now();
-    while (window->PumpEvents()) {
+    while (window->PumpEvents(session.GetScene().System<Engine::Keyboard>())) {
         const double now = Engine::Window::Now();
         session.Tick(static_cast<float>(now - last));
         last = now;

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/particles/ParticleGradient.h"
 #include "engine/particles/ParticleShape.h"
+#include "engine/render/Gradient.h"
 
 #include <glm/vec4.hpp>
 
@@ -45,7 +45,7 @@ struct ParticleSettings {
     glm::vec4 startColor{1.0f};
     float gravityModifier = 0.0f; // times 9.81 units per second squared, downwards in the world
     ParticleShape shape;
-    ParticleGradient colorOverLifetime; // multiplies the start colour; no keys: no change
+    Gradient colorOverLifetime; // multiplies the start colour; no keys: no change
     ParticleSimulationSpace simulationSpace = ParticleSimulationSpace::Local;
     int maxParticles = 1000; // births beyond it are dropped
     bool playOnAwake = true; // plays each time the system is enabled

@@ -10,7 +10,13 @@
 namespace Engine {
 namespace {
 constexpr glm::vec3 kGravity{0.0f, -9.81f, 0.0f};
+
+// The colour over lifetime at `t` of a particle's life, as the particle keeps its colours.
+glm::vec4 OverLife(const Gradient& ramp, float t) {
+    const Color c = ramp.Evaluate(t);
+    return {c.r, c.g, c.b, c.a};
 }
+} // namespace
 
 ParticleSystem::ParticleSystem(ParticleSettings settings)
     : _settings(std::move(settings)), _random(_settings.randomSeed) {}
@@ -109,14 +115,14 @@ void ParticleSystem::Age(float deltaTime) {
     glm::vec3 gravity = kGravity * (_settings.gravityModifier * deltaTime);
     if (_settings.simulationSpace == ParticleSimulationSpace::Local)
         gravity = glm::inverse(GetTransform().Rotation()) * gravity;
-    const ParticleGradient& overLife = _settings.colorOverLifetime;
+    const Gradient& overLife = _settings.colorOverLifetime;
     std::size_t kept = 0;
     for (Particle& particle : _particles) {
         particle.age += deltaTime;
         if (particle.age >= particle.lifetime) continue;
         particle.velocity += gravity;
         particle.position += particle.velocity * deltaTime;
-        if (!overLife.Empty()) particle.color = particle.startColor * overLife.Evaluate(particle.age / particle.lifetime);
+        if (!overLife.Empty()) particle.color = particle.startColor * OverLife(overLife, particle.age / particle.lifetime);
         _particles[kept++] = particle;
     }
     _particles.resize(kept);
@@ -177,7 +183,7 @@ void ParticleSystem::Spawn(int count) {
         particle.startColor = _settings.startColor;
         particle.color = _settings.colorOverLifetime.Empty()
                              ? particle.startColor
-                             : particle.startColor * _settings.colorOverLifetime.Evaluate(0.0f);
+                             : particle.startColor * OverLife(_settings.colorOverLifetime, 0.0f);
         _particles.push_back(particle);
     }
 }

@@ -1,7 +1,6 @@
 #include "engine/physics/LayerMask.h"
 
 #include "engine/core/Log.h"
-#include "engine/physics/LayerTable.h"
 
 #include <string>
 
@@ -10,9 +9,9 @@ namespace Engine {
 LayerMask LayerMask::GetMask(std::initializer_list<std::string_view> names) {
     LayerMask mask;
     for (std::string_view name : names) {
-        const int layer = LayerTable::NameToLayer(name);
+        const int layer = Layers::NameToLayer(name);
         if (layer < 0)
-            Log::Error("Layer mask: no physics layer is named \"" + std::string(name) + "\"");
+            Log::Error("Layer mask: no layer is named \"" + std::string(name) + "\"");
         else
             mask.bits |= FromLayer(layer).bits;
     }

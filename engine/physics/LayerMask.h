@@ -1,19 +1,19 @@
 #pragma once
+#include "engine/core/Layers.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
 
 namespace Engine {
 
-/// A set of physics layers as bits: bit n stands for layer n of the LayerTable.
+/// A set of layers for physics queries, as bits: bit n stands for slot n of Layers.
 struct LayerMask {
     std::uint32_t bits = 0;
 
-    static constexpr LayerMask Everything() { return {0xFFFFFFFFu}; }
+    static constexpr LayerMask Everything() { return {Layers::kEverything}; }
     /// The mask of one layer slot; empty for a slot outside 0..31.
-    static constexpr LayerMask FromLayer(int layer) {
-        return {layer >= 0 && layer < 32 ? std::uint32_t{1} << layer : 0u};
-    }
+    static constexpr LayerMask FromLayer(int layer) { return {Layers::Mask(layer)}; }
     /// The mask of the named layers. An unknown name is logged and adds nothing.
     static LayerMask GetMask(std::initializer_list<std::string_view> names);
 

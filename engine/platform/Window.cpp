@@ -1,5 +1,7 @@
 #include "engine/platform/Window.h"
 
+#include "engine/input/Keyboard.h"
+#include "engine/platform/SdlKeys.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SdlFrameDrawer.h"
 
@@ -86,12 +88,15 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
 Window::Window(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
 Window::~Window() = default;
 
-bool Window::PumpEvents() {
+bool Window::PumpEvents(Keyboard& keyboard) {
     SDL_Event event;
     bool open = true;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) open = false;
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+        if ((event.type == SDL_KEYDOWN && !event.key.repeat) || event.type == SDL_KEYUP)
+            if (const std::optional<Key> key = KeyFromSdlKeycode(event.key.keysym.sym))
+                keyboard.Report(*key, event.type == SDL_KEYDOWN);
     }
     return open;
 }

@@ -4,6 +4,7 @@
 
 namespace Engine {
 
+class Keyboard;
 class RenderTarget;
 
 /// The game's desktop window: a portrait phone frame that keeps its proportions (with bars at
@@ -16,8 +17,9 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// Handles pending window events; false once the player closed the window.
-    bool PumpEvents();
+    /// Handles pending window events, reporting key presses and releases to `keyboard` (held-key
+    /// repeats are not new presses); false once the player closed the window.
+    bool PumpEvents(Keyboard& keyboard);
     /// Where the scene's RenderSystem draws; lives as long as the window.
     RenderTarget& Target();
     /// Shows what was drawn since the last call (the clear colour when nothing was).

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Layers.h"
 #include "engine/render/Color.h"
-#include "engine/render/Layers.h"
 #include "engine/render/Ray.h"
 
 #include <glm/glm.hpp>

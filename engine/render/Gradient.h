@@ -6,7 +6,7 @@
 namespace Engine {
 
 /// A colour ramp over 0..1, with its colour and its alpha keyed separately, as authored for health
-/// fills and line colours.
+/// fills, line and trail colours and particles' colour over their life.
 class Gradient {
 public:
     struct ColorKey {
@@ -29,6 +29,8 @@ public:
     void SetKeys(std::vector<ColorKey> colorKeys, std::vector<AlphaKey> alphaKeys);
     const std::vector<ColorKey>& ColorKeys() const { return _colorKeys; }
     const std::vector<AlphaKey>& AlphaKeys() const { return _alphaKeys; }
+    /// Whether the ramp has no keys at all (it is then plain opaque white).
+    bool Empty() const { return _colorKeys.empty() && _alphaKeys.empty(); }
     Mode GetMode() const { return _mode; }
     void SetMode(Mode mode) { _mode = mode; }
 

@@ -1,10 +1,12 @@
 #include "engine/render/RenderDemo.h"
 
 #include "engine/core/Scene.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/BuiltinShaders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleRenderer.h"
 #include "engine/render/TextRenderer.h"
 
 namespace Engine {
@@ -63,6 +65,23 @@ RenderDemo& RenderDemo::Build(Scene& scene) {
     line.SetStartWidth(0.15f);
     line.SetEndWidth(0.15f);
     line.SetColorGradient(Gradient::Between({0.1f, 0.9f, 0.95f, 1.0f}, {0.95f, 0.2f, 0.8f, 1.0f}));
+
+    // Warm sparks rising off the tower's top and fading as they go.
+    ParticleSettings sparks;
+    sparks.rateOverTime = 12.0f;
+    sparks.bursts = {{0.0f, 16}};
+    sparks.startLifetime = {1.2f, 2.0f};
+    sparks.startSpeed = {0.6f, 1.6f};
+    sparks.startSize = {0.2f, 0.35f};
+    sparks.startColor = {1.0f, 0.45f, 0.1f, 0.9f};
+    sparks.gravityModifier = 0.05f;
+    sparks.shape = {ParticleShapeType::Sphere, 0.4f, 0.0f};
+    sparks.colorOverLifetime = Gradient({{Color::White(), 0.0f}, {{1.0f, 0.3f, 0.1f}, 1.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
+    sparks.randomSeed = 7;
+    GameObject& fountain = scene.CreateObject("Sparks");
+    fountain.GetTransform().SetPosition({1.4f, 2.0f, 7.0f});
+    fountain.AddComponent<ParticleSystem>(sparks);
+    fountain.AddComponent<ParticleRenderer>();
 
     GameObject& label = scene.CreateObject("Label");
     label.GetTransform().SetPosition({0.0f, 3.2f, 9.0f});

@@ -8,8 +8,8 @@
 namespace Engine {
 
 /// A small scene to look at and to test against: a camera over a lane-like plane, a few boxes,
-/// a character capsule with its health bar, a line across the lane and a text label. The
-/// component owns the materials of the demo's objects.
+/// a character capsule with its health bar, a line across the lane, sparks over the tower and a
+/// text label. The component owns the materials of the demo's objects.
 class RenderDemo final : public Component {
 public:
     /// Adds the demo's objects to the scene (already woken) and answers their owner.

@@ -114,7 +114,7 @@ TEST_F(ParticleSystemTest, ColourOverLifetimeTintsTheStartColourByAge) {
     ParticleSettings settings = Emitter(0.0f, {{0.0f, 1}});
     settings.startLifetime = 2.0f;
     settings.startColor = {0.5f, 1.0f, 1.0f, 1.0f};
-    settings.colorOverLifetime = ParticleGradient({{{1, 0, 0}, 0.0f}, {{0, 0, 1}, 1.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
+    settings.colorOverLifetime = Gradient({{{1, 0, 0}, 0.0f}, {{0, 0, 1}, 1.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
     ParticleSystem& system = Make(settings);
 
     for (const float age : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f, 1.75f}) {

@@ -1,8 +1,8 @@
 // Sphere queries: which colliders they find by layer and trigger choice, and the shapes they test
 // against (so also how each collider's settings and scale become its shape).
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/LayerTable.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsTestScene.h"
@@ -16,8 +16,8 @@ namespace {
 
 class OverlapSphere : public PhysicsSceneTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(LayerTable::SetLayerName(8, "Enemy")); }
-    void TearDown() override { LayerTable::ClearGameLayers(); }
+    void SetUp() override { ASSERT_TRUE(Layers::SetLayerName(8, "Enemy")); }
+    void TearDown() override { Layers::ClearGameLayers(); }
 
     std::vector<std::string> Names(const std::vector<Collider*>& colliders) {
         std::vector<std::string> names;

@@ -1,10 +1,13 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/OffscreenTarget.h"
+#include "engine/render/ParticleRenderer.h"
 #include "engine/render/RenderDemo.h"
 #include "engine/render/RenderSystem.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using namespace Engine;
 
@@ -15,7 +18,7 @@ bool Dominant(Color32 c, int channel) {
     return v[channel] > v[(channel + 1) % 3] + 40 && v[channel] > v[(channel + 2) % 3] + 40;
 }
 
-TEST(RenderDemo, ShowsTheLaneItsBoxesAndTheHealthBarWhereTheCameraLooks) {
+TEST(RenderDemo, ShowsTheLaneItsBoxesTheHealthBarAndTheSparksWhereTheCameraLooks) {
     Scene scene;
     RenderDemo::Build(scene);
     std::string error;
@@ -38,6 +41,28 @@ TEST(RenderDemo, ShowsTheLaneItsBoxesAndTheHealthBarWhereTheCameraLooks) {
     EXPECT_TRUE(Dominant(at({-0.6f, 2.2f, 4.0f}), 1)) << "the health bar's fill";
     const Color32 sky = picture.At(270, 10);
     EXPECT_TRUE(sky.b > sky.r && sky.b > 180) << "the sky";
+
+    // The sparks only ever brighten, and only around the top of the tower.
+    ParticleRenderer* sparks = scene.FindObjectOfType<ParticleRenderer>();
+    ASSERT_NE(sparks, nullptr);
+    sparks->SetEnabled(false);
+    scene.Tick(1.0f / 60.0f);
+    const Image without = target->ReadPixels();
+    const glm::vec3 fountain = camera->WorldToScreenPoint({1.4f, 2.0f, 7.0f});
+    const int fx = static_cast<int>(fountain.x), fy = picture.Height() - 1 - static_cast<int>(fountain.y);
+    int brighter = 0, elsewhere = 0, darker = 0;
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) {
+            const Color32 a = picture.At(x, y), b = without.At(x, y);
+            const int gain = (a.r + a.g + a.b) - (b.r + b.g + b.b);
+            if (gain < 0) ++darker;
+            if (gain <= 0) continue;
+            if (std::abs(x - fx) < 60 && std::abs(y - fy) < 60) ++brighter;
+            else ++elsewhere;
+        }
+    EXPECT_GT(brighter, 100) << "the sparks";
+    EXPECT_EQ(elsewhere, 0);
+    EXPECT_EQ(darker, 0);
 }
 
 } // namespace

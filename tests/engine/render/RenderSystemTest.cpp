@@ -1,4 +1,4 @@
-#include "engine/render/Layers.h"
+#include "engine/core/Layers.h"
 #include "engine/render/RenderQueue.h"
 #include "tests/engine/render/OffscreenScene.h"
 #include "tests/support/TemporaryDataFolder.h"
@@ -86,7 +86,7 @@ TEST_F(RenderSystemTest, ShaderRoutinesReadTheirPropertiesKeywordsAndBlend) {
 
 TEST_F(RenderSystemTest, AnOverlayCameraDrawsItsLayerOverTheMainView) {
     const int onTop = 8;
-    Layers::SetName(onTop, "CoinOnTop");
+    ASSERT_TRUE(Layers::SetLayerName(onTop, "CoinOnTop"));
     ASSERT_EQ(Layers::NameToLayer("CoinOnTop"), onTop);
     EXPECT_EQ(Layers::NameToLayer("Default"), 0);
     EXPECT_EQ(Layers::NameToLayer("Nothing"), -1);
@@ -107,7 +107,7 @@ TEST_F(RenderSystemTest, AnOverlayCameraDrawsItsLayerOverTheMainView) {
     picture = Draw();
     EXPECT_TRUE(Near(picture.At(45, 80), kRed));
     EXPECT_TRUE(Near(picture.At(45, 55), kBackground));
-    Layers::SetName(onTop, "");
+    Layers::ClearGameLayers();
 }
 
 TEST_F(RenderSystemTest, TheOffscreenPictureAndAHeadlessScreenshotAreWrittenAsPng) {
