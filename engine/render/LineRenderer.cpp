@@ -26,11 +26,7 @@ void LineRenderer::Submit(RenderQueue& queue) const {
         const float f = along[i] / along.back();
         points.push_back({world[i], _startWidth + (_endWidth - _startWidth) * f, _gradient.Evaluate(f)});
     }
-    const Mesh::Data strip = BuildRibbon(points, queue.CameraPosition());
-    DrawSettings settings;
-    settings.sortingOrder = SortingOrder();
-    settings.twoSided = true;
-    queue.Add(Geometry::Of(strip), glm::mat4(1.0f), SharedMaterial(), settings);
+    SubmitRibbon(queue, points, *this);
 }
 
 } // namespace Engine

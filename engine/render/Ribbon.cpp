@@ -1,5 +1,8 @@
 #include "engine/render/Ribbon.h"
 
+#include "engine/render/RenderQueue.h"
+#include "engine/render/Renderer.h"
+
 #include <vector>
 
 namespace Engine {
@@ -54,6 +57,14 @@ Mesh::Data BuildRibbon(std::span<const RibbonPoint> input, const glm::vec3& eye)
         strip.indices.insert(strip.indices.end(), {a, b, c, a, c, d});
     }
     return strip;
+}
+
+void SubmitRibbon(RenderQueue& queue, std::span<const RibbonPoint> points, const Renderer& renderer) {
+    const Mesh::Data strip = BuildRibbon(points, queue.CameraPosition());
+    DrawSettings settings;
+    settings.sortingOrder = renderer.SortingOrder();
+    settings.twoSided = true;
+    queue.Add(Geometry::Of(strip), glm::mat4(1.0f), renderer.SharedMaterial(), settings);
 }
 
 } // namespace Engine

@@ -8,6 +8,9 @@
 
 namespace Engine {
 
+class RenderQueue;
+class Renderer;
+
 /// One point of a line or trail: where it is, how wide the strip is there and its colour.
 struct RibbonPoint {
     glm::vec3 position;
@@ -19,5 +22,9 @@ struct RibbonPoint {
 /// u runs 0..1 along the strip's length and v across it. Repeated points are skipped; fewer than
 /// two distinct points, or no width anywhere, give no triangles.
 Mesh::Data BuildRibbon(std::span<const RibbonPoint> points, const glm::vec3& eye);
+
+/// Hands `queue` the strip through the points, seen from both sides, with the renderer's material
+/// and sorting order.
+void SubmitRibbon(RenderQueue& queue, std::span<const RibbonPoint> points, const Renderer& renderer);
 
 } // namespace Engine

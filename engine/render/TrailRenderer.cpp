@@ -29,11 +29,7 @@ void TrailRenderer::Submit(RenderQueue& queue) const {
     };
     if (_emitting) add(GetTransform().Position(), 0.0);
     for (auto p = _points.rbegin(); p != _points.rend(); ++p) add(p->position, now - p->born);
-    const Mesh::Data strip = BuildRibbon(points, queue.CameraPosition());
-    DrawSettings settings;
-    settings.sortingOrder = SortingOrder();
-    settings.twoSided = true;
-    queue.Add(Geometry::Of(strip), glm::mat4(1.0f), SharedMaterial(), settings);
+    SubmitRibbon(queue, points, *this);
 }
 
 } // namespace Engine
