@@ -48,6 +48,16 @@ inline std::vector<std::string> AsFields(const RemoteDataContainer& c) {
     return {c.ShopItemDatas, c.RewardedEnergyData, c.IAPCoinOffersPopup, std::to_string(c.ShowReviewPrompt)};
 }
 
+/// Loads a facade over `fakes` with the distinct settings into `scene`, as a scene document would.
+inline CorvaneSDK& LoadSdk(Engine::Scene& scene, Engine::Services::FakeServices& fakes,
+                           std::shared_ptr<RemoteDataContainer> container, const std::string& name = "CorvaneSDK") {
+    scene.BeginLoad();
+    CorvaneSDK& created =
+        scene.CreateObject(name).AddComponent<CorvaneSDK>(fakes.Bundle(), *DistinctSettings(), std::move(container));
+    scene.EndLoad();
+    return created;
+}
+
 /// A scene with fake services and one facade over them, run in frames of half a second. The log
 /// is captured for the whole test, scene teardown included.
 class CorvaneSDKTest : public ::testing::Test {
@@ -57,11 +67,7 @@ protected:
     CorvaneSDK& CreateSdk(Engine::Services::Platform platform = Engine::Services::Platform::Android,
                           const std::string& name = "CorvaneSDK") {
         fakes.platform = platform;
-        scene.BeginLoad();
-        CorvaneSDK& created =
-            scene.CreateObject(name).AddComponent<CorvaneSDK>(fakes.Bundle(), *DistinctSettings(), container);
-        scene.EndLoad();
-        return created;
+        return LoadSdk(scene, fakes, container, name);
     }
 
     void Frames(int count) {

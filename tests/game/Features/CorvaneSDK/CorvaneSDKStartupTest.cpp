@@ -68,10 +68,7 @@ TEST_F(CorvaneSDKStartupTest, OnlyAnIPhoneUsesTheIosTokenAndAdUnits) {
           Case{Platform::IPhone, "i-token", "i-rewarded"}}) {
         Engine::Scene scene;
         Engine::Services::FakeServices fakes(scene.Tasks(), c.platform);
-        scene.BeginLoad();
-        CorvaneSDK& sdk =
-            scene.CreateObject("CorvaneSDK").AddComponent<CorvaneSDK>(fakes.Bundle(), *DistinctSettings(), container);
-        scene.EndLoad();
+        CorvaneSDK& sdk = LoadSdk(scene, fakes, container);
         for (int i = 0; i < 40 && !sdk.IsInitialized; ++i) scene.Tick(kFrame);
         sdk.ShowRw();
         EXPECT_EQ(fakes.attribution->started->appToken, c.token);
@@ -113,10 +110,7 @@ TEST_F(CorvaneSDKStartupTest, AFetchThatFailsOrNeverAnswersKeepsTheAuthoredValue
         fakes.remoteConfig->serverValues = {{"ShowReviewPrompt", "5"}};
         c.script(*fakes.remoteConfig);
         auto values = AuthoredValues();
-        scene.BeginLoad();
-        CorvaneSDK& sdk =
-            scene.CreateObject("CorvaneSDK").AddComponent<CorvaneSDK>(fakes.Bundle(), *DistinctSettings(), values);
-        scene.EndLoad();
+        CorvaneSDK& sdk = LoadSdk(scene, fakes, values);
         for (int i = 0; i < 60 && !sdk.IsInitialized; ++i) scene.Tick(kFrame);
 
         EXPECT_EQ(sdk.IsInitialized, true);
@@ -168,10 +162,7 @@ TEST_F(CorvaneSDKStartupTest, CrashReportingTurnsFatalOnlyWhenTheDependenciesAre
         fakes.dependencyCheck->delivery = c.delivery;
         fakes.remoteConfig->serverValues = {{"ShowReviewPrompt", "5"}};
         auto values = AuthoredValues();
-        scene.BeginLoad();
-        CorvaneSDK& sdk =
-            scene.CreateObject("CorvaneSDK").AddComponent<CorvaneSDK>(fakes.Bundle(), *DistinctSettings(), values);
-        scene.EndLoad();
+        CorvaneSDK& sdk = LoadSdk(scene, fakes, values);
         for (int i = 0; i < 60 && !sdk.IsInitialized; ++i) scene.Tick(kFrame);
 
         EXPECT_EQ(sdk.IsInitialized, true);
@@ -208,11 +199,7 @@ TEST_F(CorvaneSDKStartupTest, AnErrorInsideAnyStepIsLoggedAndTheLaterStepsStillR
         Engine::Scene scene;
         Engine::Services::FakeServices fakes(scene.Tasks());
         fakes.journal->FailOn(c.failingCall);
-        scene.BeginLoad();
-        CorvaneSDK& sdk = scene.CreateObject("CorvaneSDK")
-                              .AddComponent<CorvaneSDK>(fakes.Bundle(), *DistinctSettings(),
-                                                        AuthoredValues());
-        scene.EndLoad();
+        CorvaneSDK& sdk = LoadSdk(scene, fakes, AuthoredValues());
         for (int i = 0; i < 60 && !sdk.IsInitialized; ++i) scene.Tick(kFrame);
 
         EXPECT_EQ(sdk.IsInitialized, true);
@@ -246,9 +233,7 @@ TEST_F(CorvaneSDKStartupTest, TheSocialSdkIsActivatedAtOnceWhenReadyElseWhenItsS
     Engine::Services::FakeServices late(other.Tasks());
     late.socialSdk->initDelivery = FakeDelivery::AfterFrames(3);
     scene.Unload(); // the first facade goes, so the next one is kept
-    other.BeginLoad();
-    other.CreateObject("CorvaneSDK").AddComponent<CorvaneSDK>(late.Bundle(), *DistinctSettings(), container);
-    other.EndLoad();
+    LoadSdk(other, late, container);
     EXPECT_EQ(late.journal->Calls(), Strings{"SocialSdk.Init"});
     for (int i = 0; i < 5; ++i) other.Tick(kFrame);
     const Strings& calls = late.journal->Calls();
@@ -287,15 +272,12 @@ TEST_F(CorvaneSDKStartupTest, DestroyingTheFacadeCancelsItsWaitsAndRemovesEveryS
         Engine::Scene scene;
         Engine::Services::FakeServices fakes(scene.Tasks());
         if (!c.pastAdsStep) fakes.remoteConfig->fetchDelivery = FakeDelivery::Never();
-        scene.BeginLoad();
-        Engine::GameObject& object = scene.CreateObject("CorvaneSDK");
-        CorvaneSDK& sdk = object.AddComponent<CorvaneSDK>(fakes.Bundle(), *DistinctSettings(), container);
-        scene.EndLoad();
+        CorvaneSDK& sdk = LoadSdk(scene, fakes, container);
         for (int i = 0; i < c.frames; ++i) scene.Tick(kFrame);
         EXPECT_EQ(sdk.IsInitialized.has_value(), c.pastAdsStep);
         const Strings before = fakes.journal->Calls();
 
-        scene.Destroy(object);
+        scene.Destroy(sdk.GetGameObject());
         for (int i = 0; i < 40; ++i) scene.Tick(kFrame);
         EXPECT_EQ(CorvaneSDK::Instance(), nullptr);
         EXPECT_EQ(fakes.journal->Calls(), before) << "nothing runs after the facade is gone";

@@ -116,10 +116,7 @@ TEST_F(RewardedVideoTest, RewardAndCloseReachOnlyTheirOwnCallbacksInWhateverOrde
         Engine::Services::FakeServices fakes(scene.Tasks());
         fakes.adMediation->showScript = c.script;
         fakes.adMediation->loadDelivery = Engine::Services::FakeDelivery::Never();
-        scene.BeginLoad();
-        CorvaneSDK& sdk =
-            scene.CreateObject("CorvaneSDK").AddComponent<CorvaneSDK>(fakes.Bundle(), *DistinctSettings(), container);
-        scene.EndLoad();
+        CorvaneSDK& sdk = LoadSdk(scene, fakes, container);
         for (int i = 0; i < 40 && !sdk.IsInitialized; ++i) scene.Tick(kFrame);
         fakes.adMediation->RewardedAdLoaded.Raise("a-rewarded",
                                                   Engine::Services::FakeAdMediation::InfoFor("a-rewarded"));
