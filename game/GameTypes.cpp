@@ -5,6 +5,7 @@
 #include "game/Features/CorvaneSDK/Firebase/RemoteDataContainer.h"
 #include "game/Features/BaseSystem/BaseData.h"
 #include "game/Features/EnergySystem/EnergyData.h"
+#include "game/Features/Environment/GameEnvironment.h"
 #include "game/Features/HeroSystem/HeroData.h"
 #include "game/Features/LevelSystem/Level.h"
 #include "game/Features/TimelineSystem/Timeline.h"
@@ -28,6 +29,17 @@ void RegisterGameTypes() {
     types.AddAsset<LevelSystem::Level>("Level");
     types.AddAsset<TimelineSystem::Timeline>("Timeline");
     types.AddComponent<TimelineSystem::TimelineManager>("TimelineManager");
+    types.AddComponent<Environment::GameEnvironment>("GameEnvironment");
+
+    // Enemies.
+
+    // Particles and ambient effects.
+
+    // Health bars and the base.
+
+    // Traps.
+
+    // Coins.
 
     // Publisher services: the facade's settings and the remote values' authored defaults.
     types.AddAsset<CorvaneSDK::CorvaneSDKSettings>(std::string(CorvaneSDK::CorvaneSDKSettings::kTypeName));
