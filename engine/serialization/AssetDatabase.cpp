@@ -161,9 +161,10 @@ void AssetDatabase::ReadAsset(Entry& entry, const Json& json, const std::string&
     ReferenceNotes notes(entry.references);
     DecodeContext context(entry.file, entry.errors, _types, notes);
     const auto scope = context.Enter("fields");
-    DecodeFields(*type->info, entry.fields, nullptr, context);
-
+    // Read into the new asset already, so whole-value checks see its values; references stay
+    // empty until the second pass fills them.
     entry.asset = type->create();
+    DecodeFields(*type->info, entry.fields, type->info->self(*entry.asset), context);
     entry.asset->_guid = entry.guid.value_or(Guid());
     entry.asset->_path = entry.path;
     entry.asset->_typeName = type->name;

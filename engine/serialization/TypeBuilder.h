@@ -79,6 +79,12 @@ public:
             _info.fields[_index].min = min;
             return *this;
         }
+        /// Values must be greater than `bound` (numbers only): for a duration that divides, say.
+        FieldOptions& Above(double bound) {
+            static_assert(std::is_arithmetic_v<M>, "Above applies to number fields");
+            _info.fields[_index].above = bound;
+            return *this;
+        }
         FieldOptions& Max(double max) {
             static_assert(std::is_arithmetic_v<M>, "Max applies to number fields");
             _info.fields[_index].max = max;
@@ -125,6 +131,15 @@ public:
         AddMethod<P...>(std::move(name), [method](T& self, auto&&... args) { (self.*method)(std::forward<decltype(args)>(args)...); });
     }
 
+    /// A rule over the whole value, run once its fields are read without error: answers what is
+    /// wrong, or empty. For rules that tie fields together (one delay per row, at least one wave).
+    /// Data assets are checked when their folder is read; plain records wherever they appear.
+    void Check(std::function<std::string(const T&)> check) {
+        _info.checks.push_back([self = _self, check = std::move(check)](const void* owner) {
+            return check(*self(const_cast<void*>(owner)));
+        });
+    }
+
     /// Gathers the declarations of a described base class into T's.
     template <Described B>
         requires std::is_base_of_v<B, T>
@@ -142,6 +157,8 @@ private:
             if (context.ErrorCount() != before) return;
             if (info.min && static_cast<double>(value) < *info.min)
                 context.Error("expected a value of at least " + NumberText(*info.min) + ", got " + DescribeValue(json));
+            else if (info.above && static_cast<double>(value) <= *info.above)
+                context.Error("expected a value above " + NumberText(*info.above) + ", got " + DescribeValue(json));
             else if (info.max && static_cast<double>(value) > *info.max)
                 context.Error("expected a value of at most " + NumberText(*info.max) + ", got " + DescribeValue(json));
         }

@@ -46,6 +46,7 @@ void DecodeFields(const TypeInfo& type, const Json& json, void* owner, DecodeCon
         context.Error("expected an object of " + type.name + " fields, got " + DescribeValue(json));
         return;
     }
+    const std::size_t errorsBefore = context.ErrorCount();
     for (const auto& [key, value] : json.items()) {
         const auto scope = context.Enter(key);
         if (const FieldInfo* field = type.FindField(key))
@@ -58,6 +59,9 @@ void DecodeFields(const TypeInfo& type, const Json& json, void* owner, DecodeCon
         const auto scope = context.Enter(field.name);
         context.Error("this field is required and missing");
     }
+    if (!owner || context.ErrorCount() != errorsBefore) return;
+    for (const auto& check : type.checks)
+        if (std::string problem = check(owner); !problem.empty()) context.Error(problem);
 }
 
 Json EncodeFields(const TypeInfo& type, const void* owner) {

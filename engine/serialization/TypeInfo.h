@@ -30,6 +30,7 @@ struct FieldInfo {
     bool required = false;
     std::optional<double> min;
     std::optional<double> max;
+    std::optional<double> above; // exclusive lower bound
     /// Reads `json` into the field of `owner` (the described object); with a null owner it only
     /// checks the value and notes its references.
     std::function<void(const Json& json, void* owner, DecodeContext& context, const FieldInfo& self)> decode;
@@ -59,6 +60,8 @@ public:
     std::string name;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    /// Whole-value checks run once a value's fields are read without error (see TypeBuilder::Check).
+    std::vector<std::function<std::string(const void* owner)>> checks;
     /// From the Object base to the described type (components, assets, GameObject).
     void* (*self)(Object& object) = nullptr;
     /// A throwaway instance for type checks made before any scene exists (components only).

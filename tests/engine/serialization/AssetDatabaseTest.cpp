@@ -67,6 +67,30 @@ TEST(AssetDatabase, EveryDanglingReferenceIsReportedAndRefusesItsDocumentWhole) 
     EXPECT_EQ(fixture.database->DocumentCount(), 2u);
 }
 
+TEST(AssetDatabase, WholeValueRulesAndExclusiveBoundsRefuseTheDocument) {
+    DatabaseFixture fixture;
+    auto volley = [](int guid, const std::string& fields) {
+        return R"({"guid": ")" + GuidText(guid) + R"(", "type": "Volley", "fields": )" + fields + "}";
+    };
+    const std::string round = R"(")" + GuidText(1) + R"(")";
+    const auto errors = fixture.Load({
+        {"ammo.json", AmmoDocument(1, 5)},
+        {"empty.json", volley(10, R"({"delays": [1]})")},
+        {"short.json", volley(11, "{\"rounds\": [" + round + ", " + round + "], \"delays\": [1]}")},
+        {"zero.json", volley(12, "{\"rounds\": [" + round + "], \"delays\": [1], \"interval\": 0}")},
+        {"fine.json", volley(13, "{\"rounds\": [" + round + ", " + round + "], \"delays\": [1, 2]}")},
+    });
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          "empty.json: /fields: a volley needs at least one round",
+                          "short.json: /fields: one delay per round is needed",
+                          "zero.json: /fields/interval: expected a value above 0, got 0",
+                      }));
+    const auto* fine = fixture.database->Find<Volley>("fine.json");
+    ASSERT_NE(fine, nullptr);
+    EXPECT_EQ(fine->rounds.at(1)->count, 5) << "references are filled once the rules have passed";
+    EXPECT_EQ(fixture.database->DocumentCount(), 2u);
+}
+
 TEST(AssetDatabase, ADocumentReferringToARefusedOneIsRefusedInTurn) {
     DatabaseFixture fixture;
     const auto errors = fixture.Load({

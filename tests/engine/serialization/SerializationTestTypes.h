@@ -55,6 +55,24 @@ public:
     static void Describe(TypeBuilder<Crate>& type) { type.Field("label", &Crate::label); }
 };
 
+/// Fields tied together by a whole-value rule, and a bound that excludes zero.
+class Volley : public DataAsset {
+public:
+    std::vector<Ref<Ammo>> rounds;
+    std::vector<float> delays;
+    float interval = 1.0f;
+    static void Describe(TypeBuilder<Volley>& type) {
+        type.Field("rounds", &Volley::rounds);
+        type.Field("delays", &Volley::delays);
+        type.Field("interval", &Volley::interval).Above(0);
+        type.Check([](const Volley& volley) -> std::string {
+            if (volley.rounds.empty()) return "a volley needs at least one round";
+            if (volley.delays.size() < volley.rounds.size()) return "one delay per round is needed";
+            return {};
+        });
+    }
+};
+
 /// Marks the root of the templates an asset may point at.
 class Marker : public Component {
 public:
@@ -217,6 +235,7 @@ inline std::unique_ptr<TypeRegistry> MakeRegistry() {
     types->AddAsset<Ammo>("Ammo");
     types->AddAsset<Crate>("Crate");
     types->AddAsset<Kinds>("Kinds");
+    types->AddAsset<Volley>("Volley");
     types->AddComponent<Marker>("Marker");
     types->AddComponent<Recorder>("Recorder");
     types->AddComponent<Anchor>("Anchor");
