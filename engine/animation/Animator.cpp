@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include "engine/animation/AnimatorControllerAsset.h"
+#include "engine/serialization/TypeBuilder.h"
 
 namespace Engine {
 namespace {
@@ -131,6 +133,10 @@ void Animator::AddEventHandler(std::string function, std::function<void()> handl
     _handlers.push_back({std::move(function), std::move(handler)});
 }
 
+void Animator::Awake() {
+    if (_authoredController) SetController(_authoredController->Controller());
+}
+
 void Animator::OnEnable() {
     _current = -1; // a re-enabled animator starts over from its entry state
     ++_restarts;
@@ -233,6 +239,10 @@ void Animator::Enter(int state) {
     _normalizedTime = 0.0;
     _fresh = true;
     StateEntered.Raise(*this, controller->states[static_cast<std::size_t>(state)].name);
+}
+
+void Animator::Describe(Serialization::TypeBuilder<Animator>& type) {
+    type.Field("controller", &Animator::_authoredController);
 }
 
 } // namespace Engine

@@ -13,6 +13,13 @@
 
 namespace Engine {
 
+class AnimatorControllerAsset;
+
+namespace Serialization {
+template <class T>
+class TypeBuilder;
+}
+
 /// Runs an AnimatorController on its object: parameters the game sets, the current state and its
 /// playback time, transitions, and animation events that call handlers bound by function name.
 /// No poses: the renderer may read the current state's name.
@@ -69,7 +76,11 @@ public:
     /// Raised with the state's name each time a state is entered, the entry state included.
     Event<Animator&, const std::string&> StateEntered;
 
+    /// Documents name the machine to play: {"controller": "<AnimatorControllerAsset GUID>"}.
+    static void Describe(Serialization::TypeBuilder<Animator>& type);
+
 protected:
+    void Awake() override;
     void OnEnable() override;
     void Update() override;
 
@@ -118,6 +129,7 @@ private:
     void Enter(int state);
 
     std::shared_ptr<const AnimatorController> _controller;
+    Ref<AnimatorControllerAsset> _authoredController;
     std::vector<Parameter> _parameters;
     std::vector<Transition> _transitions;
     std::vector<State> _states;

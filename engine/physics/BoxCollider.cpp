@@ -1,6 +1,7 @@
 #include "engine/physics/BoxCollider.h"
 
 #include "engine/physics/detail/SettingCheck.h"
+#include "engine/serialization/TypeBuilder.h"
 
 namespace Engine {
 
@@ -18,6 +19,12 @@ ColliderShape BoxCollider::WorldShape(const glm::vec3& scale) const {
     shape.kind = ColliderShape::Kind::Box;
     shape.halfExtents = 0.5f * _size * scale;
     return shape;
+}
+
+
+void BoxCollider::Describe(Serialization::TypeBuilder<BoxCollider>& type) {
+    type.Base<Collider>();
+    type.Field("size", &BoxCollider::_size);
 }
 
 } // namespace Engine

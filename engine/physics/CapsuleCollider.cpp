@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include "engine/serialization/EnumName.h"
+#include "engine/serialization/TypeBuilder.h"
 
 namespace Engine {
 
@@ -44,6 +46,19 @@ ColliderShape CapsuleCollider::WorldShape(const glm::vec3& scale) const {
     shape.radius = _radius * across;
     shape.height = _height * scale[axis];
     return shape;
+}
+
+
+static auto DescribeEnum(CapsuleDirection) {
+    using E = Serialization::EnumName<CapsuleDirection>;
+    return std::array{E{"X", CapsuleDirection::X}, E{"Y", CapsuleDirection::Y}, E{"Z", CapsuleDirection::Z}};
+}
+
+void CapsuleCollider::Describe(Serialization::TypeBuilder<CapsuleCollider>& type) {
+    type.Base<Collider>();
+    type.Field("radius", &CapsuleCollider::_radius).Min(0);
+    type.Field("height", &CapsuleCollider::_height).Min(0);
+    type.Field("direction", &CapsuleCollider::_direction);
 }
 
 } // namespace Engine

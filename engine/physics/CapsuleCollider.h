@@ -3,6 +3,11 @@
 
 namespace Engine {
 
+namespace Serialization {
+template <class T>
+class TypeBuilder;
+}
+
 /// The local axis a capsule lies along.
 enum class CapsuleDirection { X = 0, Y = 1, Z = 2 };
 
@@ -19,6 +24,8 @@ public:
     void SetHeight(float height);
     CapsuleDirection Direction() const { return _direction; }
     void SetDirection(CapsuleDirection direction);
+
+    static void Describe(Serialization::TypeBuilder<CapsuleCollider>& type);
 
 private:
     ColliderShape WorldShape(const glm::vec3& scale) const override;

@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/SettingCheck.h"
+#include "engine/serialization/TypeBuilder.h"
 
 namespace Engine {
 
@@ -37,6 +38,12 @@ void Collider::OnEnable() {
 
 void Collider::OnDisable() {
     if (_world) _world->Unregister(*this);
+}
+
+
+void Collider::Describe(Serialization::TypeBuilder<Collider>& type) {
+    type.Field("isTrigger", &Collider::_isTrigger);
+    type.Field("center", &Collider::_center);
 }
 
 } // namespace Engine

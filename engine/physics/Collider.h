@@ -7,6 +7,11 @@
 
 namespace Engine {
 
+namespace Serialization {
+template <class T>
+class TypeBuilder;
+}
+
 class Rigidbody;
 class PhysicsWorld;
 namespace PhysicsDetail {
@@ -43,6 +48,9 @@ public:
     int Layer() const;
     /// The active Rigidbody on this object or its nearest ancestor that has one, else null.
     Rigidbody* AttachedRigidbody() const;
+
+    /// Documents give every collider its trigger switch and centre.
+    static void Describe(Serialization::TypeBuilder<Collider>& type);
 
 protected:
     void OnEnable() final;

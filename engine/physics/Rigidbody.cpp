@@ -5,6 +5,7 @@
 #include "engine/physics/detail/SettingCheck.h"
 
 #include <cmath>
+#include "engine/serialization/TypeBuilder.h"
 
 namespace Engine {
 
@@ -81,6 +82,14 @@ void Rigidbody::OnEnable() {
 
 void Rigidbody::OnDisable() {
     if (_world) _world->Unregister(*this);
+}
+
+
+void Rigidbody::Describe(Serialization::TypeBuilder<Rigidbody>& type) {
+    type.Field("mass", &Rigidbody::_mass).Above(0);
+    type.Field("drag", &Rigidbody::_drag).Min(0);
+    type.Field("useGravity", &Rigidbody::_useGravity);
+    type.Field("isKinematic", &Rigidbody::_isKinematic);
 }
 
 } // namespace Engine

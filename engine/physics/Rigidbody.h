@@ -9,6 +9,11 @@
 
 namespace Engine {
 
+namespace Serialization {
+template <class T>
+class TypeBuilder;
+}
+
 class PhysicsWorld;
 namespace PhysicsDetail {
 struct BodyRecord;
@@ -59,6 +64,9 @@ public:
     void MovePosition(const glm::vec3& position);
     /// Turns the body to this world rotation in the next step.
     void MoveRotation(const glm::quat& rotation);
+
+    /// Documents give the mass, drag, gravity and kinematic switches.
+    static void Describe(Serialization::TypeBuilder<Rigidbody>& type);
 
 protected:
     void OnEnable() final;

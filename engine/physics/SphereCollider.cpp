@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "engine/serialization/TypeBuilder.h"
 
 namespace Engine {
 
@@ -21,6 +22,12 @@ ColliderShape SphereCollider::WorldShape(const glm::vec3& scale) const {
     shape.kind = ColliderShape::Kind::Sphere;
     shape.radius = _radius * std::max({scale.x, scale.y, scale.z});
     return shape;
+}
+
+
+void SphereCollider::Describe(Serialization::TypeBuilder<SphereCollider>& type) {
+    type.Base<Collider>();
+    type.Field("radius", &SphereCollider::_radius).Min(0);
 }
 
 } // namespace Engine

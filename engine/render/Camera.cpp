@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include "engine/render/ColorCodec.h"
+#include "engine/serialization/TypeBuilder.h"
 
 namespace Engine {
 
@@ -75,6 +77,15 @@ Camera* Camera::Main(const Scene& scene) {
         if (!first) first = camera;
     }
     return first;
+}
+
+
+void Camera::Describe(Serialization::TypeBuilder<Camera>& type) {
+    type.Field("fieldOfView", &Camera::_fieldOfView).Above(0).Max(179);
+    type.Field("nearClipPlane", &Camera::_near).Above(0);
+    type.Field("farClipPlane", &Camera::_far).Above(0);
+    type.Field("backgroundColor", &Camera::_background);
+    type.Field("depth", &Camera::_depth);
 }
 
 } // namespace Engine

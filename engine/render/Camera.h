@@ -10,6 +10,11 @@
 
 namespace Engine {
 
+namespace Serialization {
+template <class T>
+class TypeBuilder;
+}
+
 /// What a camera does to the picture before it draws.
 enum class CameraClearFlags {
     SolidColor, // fills it with the background colour
@@ -64,6 +69,9 @@ public:
     /// The enabled camera tagged "MainCamera" that comes first in the scene, else the first
     /// enabled camera, else null.
     static Camera* Main(const Scene& scene);
+
+    /// Documents give the field of view, clip planes, background colour and depth.
+    static void Describe(Serialization::TypeBuilder<Camera>& type);
 
 private:
     float FocalLength() const; // 1 / tan(fov / 2)

@@ -3,6 +3,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Ribbon.h"
+#include "engine/render/GradientCodec.h"
+#include "engine/serialization/TypeBuilder.h"
 
 namespace Engine {
 
@@ -27,6 +29,16 @@ void LineRenderer::Submit(RenderQueue& queue) const {
         points.push_back({world[i], _startWidth + (_endWidth - _startWidth) * f, _gradient.Evaluate(f)});
     }
     SubmitRibbon(queue, points, *this);
+}
+
+
+void LineRenderer::Describe(Serialization::TypeBuilder<LineRenderer>& type) {
+    type.Base<Renderer>();
+    type.Field("positions", &LineRenderer::_positions);
+    type.Field("useWorldSpace", &LineRenderer::_useWorldSpace);
+    type.Field("startWidth", &LineRenderer::_startWidth).Min(0);
+    type.Field("endWidth", &LineRenderer::_endWidth).Min(0);
+    type.Field("colorGradient", &LineRenderer::_gradient);
 }
 
 } // namespace Engine

@@ -8,6 +8,11 @@
 
 namespace Engine {
 
+namespace Serialization {
+template <class T>
+class TypeBuilder;
+}
+
 /// A strip through a list of points that always faces the camera (a beam, a wire). Its width
 /// goes from the start width at the first point to the end width at the last, and its colour
 /// follows the gradient along its length. Without a material it shows the gradient's colours;
@@ -33,6 +38,8 @@ public:
     void SetColorGradient(Gradient gradient) { _gradient = std::move(gradient); }
 
     void Submit(RenderQueue& queue) const override;
+
+    static void Describe(Serialization::TypeBuilder<LineRenderer>& type);
 
 private:
     std::vector<glm::vec3> _positions;

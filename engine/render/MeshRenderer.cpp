@@ -1,5 +1,8 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/serialization/EnumName.h"
+#include "engine/serialization/TypeBuilder.h"
+
 #include "engine/core/Transform.h"
 #include "engine/render/RenderQueue.h"
 
@@ -11,6 +14,24 @@ void MeshRenderer::Submit(RenderQueue& queue) const {
     DrawSettings settings;
     settings.sortingOrder = SortingOrder();
     queue.Add(Geometry::Of(*_mesh), GetTransform().LocalToWorldMatrix(), material, settings);
+}
+
+
+static auto DescribeEnum(PrimitiveType) {
+    using E = Serialization::EnumName<PrimitiveType>;
+    return std::array{E{"Box", PrimitiveType::Box},         E{"Cylinder", PrimitiveType::Cylinder},
+                      E{"Sphere", PrimitiveType::Sphere},   E{"Capsule", PrimitiveType::Capsule},
+                      E{"Plane", PrimitiveType::Plane},     E{"Quad", PrimitiveType::Quad}};
+}
+
+void MeshRenderer::Awake() {
+    Renderer::Awake();
+    if (!_mesh) _mesh = Mesh::Primitive(_primitive);
+}
+
+void MeshRenderer::Describe(Serialization::TypeBuilder<MeshRenderer>& type) {
+    type.Base<Renderer>();
+    type.Field("mesh", &MeshRenderer::_primitive);
 }
 
 } // namespace Engine

@@ -6,6 +6,12 @@
 
 namespace Engine {
 
+namespace Serialization {
+template <class T>
+class TypeBuilder;
+}
+
+
 /// Draws a mesh at its object's placement with its material. Without a mesh or a live material
 /// it draws nothing.
 class MeshRenderer final : public Renderer {
@@ -18,8 +24,15 @@ public:
 
     void Submit(RenderQueue& queue) const override;
 
+    /// Documents name one of the primitive meshes ("Box", "Cylinder", ...).
+    static void Describe(Serialization::TypeBuilder<MeshRenderer>& type);
+
+protected:
+    void Awake() override;
+
 private:
     std::shared_ptr<const Mesh> _mesh;
+    PrimitiveType _primitive = PrimitiveType::Box; // the authored mesh, used when none was given in code
 };
 
 } // namespace Engine

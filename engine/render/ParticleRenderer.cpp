@@ -5,6 +5,7 @@
 #include "engine/render/BuiltinShaders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/serialization/TypeBuilder.h"
 
 namespace Engine {
 
@@ -47,6 +48,11 @@ void ParticleRenderer::Submit(RenderQueue& queue) const {
     DrawSettings settings;
     settings.sortingOrder = SortingOrder();
     queue.Add(Geometry::Of(quads), glm::mat4(1.0f), SharedMaterial(), settings);
+}
+
+
+void ParticleRenderer::Describe(Serialization::TypeBuilder<ParticleRenderer>& type) {
+    type.Base<Renderer>();
 }
 
 } // namespace Engine

@@ -5,6 +5,11 @@
 
 namespace Engine {
 
+namespace Serialization {
+template <class T>
+class TypeBuilder;
+}
+
 /// Draws the live particles of the ParticleSystem on its object, each a square of its world size
 /// turned to face the camera and tinted by the particle's colour. It starts with a material of its
 /// own on the "Particles/Additive" shader, so particles glow onto what is behind; a material on
@@ -16,6 +21,8 @@ public:
     ~ParticleRenderer() override;
 
     void Submit(RenderQueue& queue) const override;
+
+    static void Describe(Serialization::TypeBuilder<ParticleRenderer>& type);
 
 private:
     std::unique_ptr<Material> _additive; // the starting material, kept while anything may draw with it

@@ -1,5 +1,8 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/MaterialAsset.h"
+#include "engine/serialization/TypeBuilder.h"
+
 namespace Engine {
 
 void Renderer::Assign(Material* material, bool own) {
@@ -20,6 +23,15 @@ Material* Renderer::GetMaterial() {
     Assign(made, true);
     _copy = std::move(copy);
     return made;
+}
+
+void Renderer::Awake() {
+    if (_authoredMaterial) SetSharedMaterial(_authoredMaterial->GetMaterial());
+}
+
+void Renderer::Describe(Serialization::TypeBuilder<Renderer>& type) {
+    type.Field("material", &Renderer::_authoredMaterial);
+    type.Field("sortingOrder", &Renderer::_sortingOrder);
 }
 
 } // namespace Engine

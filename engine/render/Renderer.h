@@ -8,6 +8,11 @@
 namespace Engine {
 
 class RenderQueue;
+class MaterialAsset;
+namespace Serialization {
+template <class T>
+class TypeBuilder;
+}
 
 /// Base of everything drawn: a material, a sorting order and its object's layer. Renderers share
 /// a material until one asks for its own with GetMaterial: that first call copies the material,
@@ -35,6 +40,13 @@ public:
     /// only while it is active and enabled.
     virtual void Submit(RenderQueue& queue) const = 0;
 
+    /// Documents give a renderer its material asset and sorting order.
+    static void Describe(Serialization::TypeBuilder<Renderer>& type);
+
+protected:
+    /// Starts drawing with the authored material, when the document gave one.
+    void Awake() override;
+
 private:
     void Assign(Material* material, bool own);
 
@@ -42,6 +54,7 @@ private:
     bool _own = false;
     std::unique_ptr<Material> _copy; // the copy GetMaterial made, while it is the one drawn
     int _sortingOrder = 0;
+    Ref<MaterialAsset> _authoredMaterial;
 };
 
 } // namespace Engine

@@ -5,6 +5,8 @@
 #include "engine/render/TextRasterizer.h"
 
 #include <array>
+#include "engine/render/ColorCodec.h"
+#include "engine/serialization/TypeBuilder.h"
 
 namespace Engine {
 
@@ -34,6 +36,14 @@ void TextRenderer::Submit(RenderQueue& queue) const {
     settings.texture = std::move(picture);
     settings.tint = _color;
     queue.Add({corners, indices, uvs, {}}, glm::mat4(1.0f), nullptr, settings);
+}
+
+
+void TextRenderer::Describe(Serialization::TypeBuilder<TextRenderer>& type) {
+    type.Base<Renderer>();
+    type.Field("text", &TextRenderer::_text);
+    type.Field("fontSize", &TextRenderer::_fontSize).Above(0);
+    type.Field("color", &TextRenderer::_color);
 }
 
 } // namespace Engine

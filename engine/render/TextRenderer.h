@@ -6,6 +6,11 @@
 
 namespace Engine {
 
+namespace Serialization {
+template <class T>
+class TypeBuilder;
+}
+
 /// A world-space text label centred on its object, lying in the object's x-y plane and readable
 /// from either side. Its size is the height of one line in world units (times the object's
 /// scale); its colour is its own (the material is not used).
@@ -19,6 +24,8 @@ public:
     void SetColor(const Color& color) { _color = color; }
 
     void Submit(RenderQueue& queue) const override;
+
+    static void Describe(Serialization::TypeBuilder<TextRenderer>& type);
 
 private:
     std::string _text;

@@ -6,6 +6,8 @@
 #include "engine/render/Ribbon.h"
 
 #include <vector>
+#include "engine/render/GradientCodec.h"
+#include "engine/serialization/TypeBuilder.h"
 
 namespace Engine {
 
@@ -30,6 +32,17 @@ void TrailRenderer::Submit(RenderQueue& queue) const {
     if (_emitting) add(GetTransform().Position(), 0.0);
     for (auto p = _points.rbegin(); p != _points.rend(); ++p) add(p->position, now - p->born);
     SubmitRibbon(queue, points, *this);
+}
+
+
+void TrailRenderer::Describe(Serialization::TypeBuilder<TrailRenderer>& type) {
+    type.Base<Renderer>();
+    type.Field("time", &TrailRenderer::_time).Min(0);
+    type.Field("startWidth", &TrailRenderer::_startWidth).Min(0);
+    type.Field("endWidth", &TrailRenderer::_endWidth).Min(0);
+    type.Field("minVertexDistance", &TrailRenderer::_minVertexDistance).Min(0);
+    type.Field("colorGradient", &TrailRenderer::_gradient);
+    type.Field("emitting", &TrailRenderer::_emitting);
 }
 
 } // namespace Engine

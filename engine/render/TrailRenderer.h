@@ -8,6 +8,11 @@
 
 namespace Engine {
 
+namespace Serialization {
+template <class T>
+class TypeBuilder;
+}
+
 /// A strip left behind by its object as it moves: each frame (after LateUpdate's movement) it
 /// drops a point when the object has gone `MinVertexDistance` from the last one, and points older
 /// than `Time` seconds (scene time) fall away. The newest end, at the object while emitting, has
@@ -35,6 +40,8 @@ public:
     glm::vec3 GetPosition(std::size_t index) const { return _points.at(index).position; }
 
     void Submit(RenderQueue& queue) const override;
+
+    static void Describe(Serialization::TypeBuilder<TrailRenderer>& type);
 
 protected:
     void LateUpdate() override;
