@@ -1,7 +1,10 @@
 #pragma once
+#include "app/EventWatch.h"
 #include "engine/core/Scene.h"
 
+#include <chrono>
 #include <memory>
+#include <optional>
 
 namespace App {
 
@@ -15,14 +18,26 @@ public:
     ~GameSession();
 
     Engine::Scene& GetScene() { return *_scene; }
-    void Tick(float unscaledDelta) { _scene->Tick(unscaledDelta); }
+    void Tick(float unscaledDelta) {
+        _scene->Tick(unscaledDelta);
+        if (!_firstFrameEnded) _firstFrameEnded = std::chrono::steady_clock::now();
+    }
+    /// When the first frame ended, if one has run.
+    std::optional<std::chrono::steady_clock::time_point> FirstFrameEnded() const { return _firstFrameEnded; }
     void AdvanceFrames(long frames);
     /// Tears the scene down as closing the window does (the record is saved); once only.
     void Shutdown();
     bool IsShutDown() const { return _shutDown; }
+    /// The script's event listeners, printing to `out`; made on first use and kept for the run.
+    EventWatch& Events(std::ostream& out) {
+        if (!_events) _events = std::make_unique<EventWatch>(out);
+        return *_events;
+    }
 
 private:
     std::unique_ptr<Engine::Scene> _scene;
+    std::unique_ptr<EventWatch> _events; // let go after the scene, whose tear-down still raises events
+    std::optional<std::chrono::steady_clock::time_point> _firstFrameEnded;
     bool _shutDown = false;
 };
 

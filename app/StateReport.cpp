@@ -2,7 +2,12 @@
 
 #include "engine/core/Scene.h"
 #include "game/Features/DB/Local/GameDataJson.h"
+#include "game/Features/BaseSystem/BaseManager.h"
+#include "game/Features/CurrencySystem/CoinSystemBehaviour.h"
 #include "game/Features/DB/Local/LocalDB.h"
+#include "game/Features/EnergySystem/Src/EnergyManager.h"
+#include "game/Features/EnemySystem/EnemyManager.h"
+#include "game/Features/LevelSystem/LevelSystemBehaviour.h"
 
 namespace App {
 
@@ -17,6 +22,34 @@ nlohmann::ordered_json DescribeState(Engine::Scene& scene) {
         state["gameData"] = nlohmann::ordered_json::parse(Game::DB::GameDataJson::Write(*localDB->GameData()));
     else
         state["gameData"] = nullptr;
+
+    nlohmann::ordered_json level = nullptr;
+    const auto* levelSystem = scene.FindObjectOfType<Game::LevelSystem::LevelSystemBehaviour>(true);
+    if (const auto* levels = levelSystem ? levelSystem->GetLevelManager() : nullptr) {
+        const auto* waves = levelSystem->GetWaveManager();
+        level = nlohmann::ordered_json::object();
+        level["state"] = levels->IsLevelStarted() ? "playing" : "idle";
+        level["age"] = levels->CurrentTimelineIndex();
+        level["level"] = levels->CurrentLevelIndex();
+        level["wave"] = waves->CurrentWaveIndex();
+        level["waves"] = waves->WaveCount();
+    }
+    state["level"] = level;
+    const auto* enemies = scene.FindObjectOfType<Game::Features::EnemySystem::Src::EnemyManager>(true);
+    state["enemies"] = enemies ? nlohmann::ordered_json(enemies->EnemyCount()) : nlohmann::ordered_json(nullptr);
+
+    nlohmann::ordered_json base = nullptr;
+    if (const auto* manager = scene.FindObjectOfType<Game::Features::BaseSystem::Src::BaseManager>(true)) {
+        base = nlohmann::ordered_json::object();
+        base["health"] = manager->Health();
+        base["level"] = manager->Level();
+    }
+    state["base"] = base;
+    const auto* energy = scene.FindObjectOfType<Game::Features::EnergySystem::EnergyManager>(true);
+    state["energy"] = energy ? nlohmann::ordered_json(energy->EnergyAmount()) : nlohmann::ordered_json(nullptr);
+    auto* coins = scene.FindObjectOfType<Game::CurrencySystem::CoinSystemBehaviour>(true);
+    const auto* coinManager = coins ? coins->GetCoinManager() : nullptr;
+    state["collectedCoins"] = coinManager ? nlohmann::ordered_json(coinManager->TemporaryCoins()) : nlohmann::ordered_json(nullptr);
     return state;
 }
 

@@ -1,9 +1,12 @@
 // lane-defence: the game in a window, or headless under a script.
+#include "app/BattleWords.h"
 #include "app/CheckAssets.h"
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
+#include "app/ProcessClock.h"
 #include "app/RenderWords.h"
 #include "app/ScriptDriver.h"
+#include "engine/debug/DebugConsole.h"
 #include "engine/input/Keyboard.h"
 #include "engine/io/DataFolder.h"
 #include "engine/platform/Window.h"
@@ -31,6 +34,7 @@ int RunHeadless(const App::Options& options) {
     App::GameSession session;
     App::ScriptDriver driver(session, std::cout, std::cerr);
     App::AddRenderWords(driver);
+    App::AddBattleWords(driver);
     return driver.Run(options.scriptPath ? static_cast<std::istream&>(file) : std::cin);
 }
 
@@ -44,6 +48,7 @@ int RunWindowed() {
     }
     App::GameSession session;
     session.GetScene().System<Engine::RenderSystem>().SetTarget(&window->Target());
+    window->ShowDebugConsole(Engine::Debug::DebugConsole::Instance());
     double last = Engine::Window::Now();
     while (window->PumpEvents(session.GetScene().System<Engine::Keyboard>())) {
         const double now = Engine::Window::Now();
@@ -60,6 +65,7 @@ int RunWindowed() {
 } // namespace
 
 int main(int argc, char** argv) {
+    App::ProcessStart();
     std::string error;
     const auto options = App::ParseCommandLine({argv + 1, argv + argc}, error);
     if (!options) {

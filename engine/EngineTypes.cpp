@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerAsset.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -31,6 +32,7 @@ void RegisterEngineTypes(Serialization::TypeRegistry& types) {
     types.AddComponent<BoxCollider>("BoxCollider");
     types.AddComponent<SphereCollider>("SphereCollider");
     types.AddComponent<CapsuleCollider>("CapsuleCollider");
+    types.AddComponent<ParticleSystem>("ParticleSystem");
     types.AddComponent<Animator>("Animator");
 }
 

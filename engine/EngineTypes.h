@@ -8,7 +8,7 @@ namespace Engine {
 
 /// Makes the engine's own components and assets known to documents under their class names:
 /// MeshRenderer, LineRenderer, TrailRenderer, TextRenderer, ParticleRenderer, Camera, Rigidbody,
-/// BoxCollider, SphereCollider, CapsuleCollider, Animator; the assets
+/// BoxCollider, SphereCollider, CapsuleCollider, ParticleSystem, Animator; the assets
 /// MaterialAsset and AnimatorControllerAsset.
 void RegisterEngineTypes(Serialization::TypeRegistry& types);
 

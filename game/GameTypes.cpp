@@ -1,17 +1,59 @@
 #include "game/GameTypes.h"
 
+#include "engine/EngineTypes.h"
 #include "engine/serialization/TypeRegistry.h"
+#include "game/AnimationEventReceiver.h"
+#include "game/AnimationFloatRandomizer.h"
+#include "game/Coin2D.h"
+#include "game/CollectedCoinsLabel.h"
+#include "game/ColliderTrap.h"
+#include "game/DisableMovementZone.h"
+#include "game/FakeVolumetricManager.h"
 #include "game/Features/CorvaneSDK/CorvaneSDKSettings.h"
 #include "game/Features/CorvaneSDK/Firebase/RemoteDataContainer.h"
 #include "game/Features/BaseSystem/BaseData.h"
+#include "game/Features/BaseSystem/BaseManager.h"
+#include "game/Features/CurrencySystem/CoinObjectManager2D.h"
+#include "game/Features/CurrencySystem/CoinObjectManager3D.h"
+#include "game/Features/CurrencySystem/CoinSystemBehaviour.h"
+#include "game/Features/EnemySystem/AttackZone.h"
+#include "game/Features/EnemySystem/EnemyAnimator.h"
+#include "game/Features/EnemySystem/EnemyBehaviour.h"
+#include "game/Features/EnemySystem/EnemyData.h"
+#include "game/Features/EnemySystem/EnemyManager.h"
+#include "game/Features/DevelopmentSystem/SceneHack.h"
 #include "game/Features/EnergySystem/EnergyData.h"
+#include "game/Features/EnergySystem/Src/EnergyManager.h"
 #include "game/Features/Environment/GameEnvironment.h"
 #include "game/Features/HeroSystem/HeroData.h"
+#include "game/Features/HeroSystem/HeroManager.h"
 #include "game/Features/LevelSystem/Level.h"
+#include "game/Features/ParticleManager/ParticleManager.h"
+#include "game/Features/ParticleManager/PoolableParticle.h"
+#include "game/Features/ProjectileSystem/Projectile.h"
+#include "game/Features/ProjectileSystem/ProjectileManager.h"
+#include "game/Features/ProjectileSystem/ProjectileScriptableObject.h"
 #include "game/Features/TimelineSystem/Timeline.h"
 #include "game/Features/TimelineSystem/TimelineManager.h"
+#include "game/Features/TrapSystem/TrapBehaviour.h"
 #include "game/Features/TrapSystem/TrapDataScriptableObject.h"
+#include "game/Features/TrapSystem/TrapDamage.h"
+#include "game/Features/TrapSystem/TrapManager.h"
+#include "game/Features/TrapSystem/TrapRotation.h"
 #include "game/Features/WaveSystem/Wave.h"
+#include "game/FloatVariableReference.h"
+#include "game/GameLayers.h"
+#include "game/GeneralComponents/BaseHealthBar.h"
+#include "game/GeneralComponents/Destructable.h"
+#include "game/GeneralComponents/HealthBar.h"
+#include "game/LineRendererTweener.h"
+#include "game/RotateComponent.h"
+#include "game/RotateSystem.h"
+#include "game/SmokeParticleFx.h"
+#include "game/SplashCollisionHandler.h"
+#include "game/SubTrapBehaviour.h"
+#include "game/TrapMovement.h"
+#include "game/TrapRbForce.h"
 
 namespace Game {
 
@@ -20,6 +62,7 @@ void RegisterGameTypes() {
     if (registered) return;
     registered = true;
     auto& types = Engine::Serialization::TypeRegistry::Global();
+    Engine::RegisterEngineTypes(types);
 
     types.AddAsset<HeroData>("HeroData");
     types.AddAsset<Features::TrapSystem::Src::TrapDataScriptableObject>("TrapDataScriptableObject");
@@ -30,16 +73,59 @@ void RegisterGameTypes() {
     types.AddAsset<TimelineSystem::Timeline>("Timeline");
     types.AddComponent<TimelineSystem::TimelineManager>("TimelineManager");
     types.AddComponent<Environment::GameEnvironment>("GameEnvironment");
+    types.AddComponent<DevelopmentSystem::SceneHack>("SceneHack");
 
     // Enemies.
+    GameLayers::NameLayers();
+    types.AddAsset<Features::EnemySystem::Src::EnemyData>("EnemyData");
+    types.AddComponent<Features::EnemySystem::Src::EnemyManager>("EnemyManager");
+    types.AddComponent<Features::EnemySystem::Src::EnemyBehaviour>("EnemyBehaviour");
+    types.AddComponent<Features::EnemySystem::Src::EnemyAnimator>("EnemyAnimator");
+    types.AddComponent<Features::EnemySystem::Src::AttackZone>("AttackZone");
+    types.AddComponent<DisableMovementZone>("DisableMovementZone");
 
     // Particles and ambient effects.
+    types.AddComponent<Features::ParticleManager::Src::ParticleManager>("ParticleManager");
+    types.AddComponent<Features::ParticleManager::Src::PoolableParticle>("PoolableParticle");
+    types.AddComponent<SmokeParticleFx>("SmokeParticleFx");
+    types.AddComponent<SplashCollisionHandler>("SplashCollisionHandler");
+    types.AddComponent<FakeVolumetricManager>("FakeVolumetricManager");
+    types.AddComponent<RotateComponent>("RotateComponent");
+    types.AddComponent<RotateSystem>("RotateSystem");
+    types.AddComponent<AnimationFloatRandomizer>("AnimationFloatRandomizer");
 
     // Health bars and the base.
+    types.AddComponent<GeneralComponents::HealthBar>("HealthBar");
+    types.AddComponent<GeneralComponents::BaseHealthBar>("BaseHealthBar");
+    types.AddComponent<GeneralComponents::Destructable>("Destructable");
+    types.AddComponent<Features::BaseSystem::Src::BaseManager>("BaseManager");
 
     // Traps.
+    types.AddComponent<Features::TrapSystem::Src::TrapManager>("TrapManager");
+    types.AddComponent<Features::TrapSystem::Src::TrapBehaviour>("TrapBehaviour");
+    types.AddComponent<Features::TrapSystem::Src::TrapDamage>("TrapDamage");
+    types.AddComponent<Features::TrapSystem::Src::TrapRotation>("TrapRotation");
+    types.AddComponent<SubTrapBehaviour>("SubTrapBehaviour");
+    types.AddComponent<FloatVariableReference>("FloatVariableReference");
+    types.AddComponent<ColliderTrap>("ColliderTrap");
+    types.AddComponent<TrapMovement>("TrapMovement");
+    types.AddComponent<TrapRbForce>("TrapRbForce");
+    types.AddComponent<LineRendererTweener>("LineRendererTweener");
 
     // Coins.
+    types.AddComponent<CurrencySystem::CoinSystemBehaviour>("CoinSystemBehaviour");
+    types.AddComponent<Features::EnergySystem::EnergyManager>("EnergyManager");
+    types.AddComponent<Coin2D>("Coin2D");
+    types.AddComponent<CollectedCoinsLabel>("CollectedCoinsLabel");
+    types.AddComponent<CurrencySystem::CoinObjectManager2D>("CoinObjectManager2D");
+    types.AddComponent<CurrencySystem::CoinObjectManager3D>("CoinObjectManager3D");
+
+    // Hero and projectiles.
+    types.AddComponent<Features::HeroSystem::Src::HeroManager>("HeroManager");
+    types.AddComponent<AnimationEventReceiver>("AnimationEventReceiver");
+    types.AddAsset<Features::ProjectileSystem::Src::ProjectileScriptableObject>("ProjectileScriptableObject");
+    types.AddComponent<Features::ProjectileSystem::Src::Projectile>("Projectile");
+    types.AddComponent<Features::ProjectileSystem::Src::ProjectileManager>("ProjectileManager");
 
     // Publisher services: the facade's settings and the remote values' authored defaults.
     types.AddAsset<CorvaneSDK::CorvaneSDKSettings>(std::string(CorvaneSDK::CorvaneSDKSettings::kTypeName));

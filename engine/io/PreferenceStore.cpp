@@ -59,6 +59,11 @@ void PreferenceStore::DeleteKey(std::string_view key) {
     Save();
 }
 
+void PreferenceStore::DeleteAll() {
+    _values.clear();
+    Save();
+}
+
 void PreferenceStore::Load() {
     if (!Files::Exists(_file)) return;
     const IoValue<std::string> read = Files::ReadText(_file);

@@ -27,6 +27,8 @@ public:
     bool HasKey(std::string_view key) const;
     /// Removes `key` and saves the store; a missing key changes nothing.
     void DeleteKey(std::string_view key);
+    /// Removes every key and saves the empty store.
+    void DeleteAll();
 
     const std::filesystem::path& File() const { return _file; }
 

@@ -89,7 +89,10 @@ float ParticleSystem::WorldSize(const Particle& particle) const {
     return particle.size * ScaleFactor();
 }
 
-void ParticleSystem::Awake() { SanitizeParticleSettings(_settings, Name()); }
+void ParticleSystem::Awake() {
+    SanitizeParticleSettings(_settings, Name());
+    _random.Seed(_settings.randomSeed); // the settings may have been read from a document since construction
+}
 
 void ParticleSystem::OnEnable() {
     GetScene().System<ParticleSimulation>().Register(*this);

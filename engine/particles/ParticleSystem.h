@@ -11,6 +11,11 @@
 
 namespace Engine {
 
+namespace Serialization {
+template <class T>
+class TypeBuilder;
+} // namespace Serialization
+
 /// A small CPU particle effect: emits particles by rate and bursts from a shape, moves, colours and
 /// ages them, and stops by itself at the end of a non-looping cycle or when told to. Simulated by
 /// the scene's ParticleSimulation (see there for when), only while the component is enabled.
@@ -58,6 +63,9 @@ public:
 
     /// Raised when a system whose stop action is Callback has stopped and its last particle died.
     Event<ParticleSystem&> Stopped;
+
+    /// Documents author the settings as one field (see ParticleDocuments.h).
+    static void Describe(Serialization::TypeBuilder<ParticleSystem>& type);
 
 protected:
     void Awake() override;

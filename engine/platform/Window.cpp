@@ -1,6 +1,8 @@
 #include "engine/platform/Window.h"
 
+#include "engine/debug/DebugConsole.h"
 #include "engine/input/Keyboard.h"
+#include "engine/platform/DebugConsoleOverlay.h"
 #include "engine/platform/SdlKeys.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SdlFrameDrawer.h"
@@ -47,7 +49,10 @@ struct Window::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<WindowTarget> target;
+    Debug::DebugConsole* console = nullptr;
+    std::unique_ptr<DebugConsoleOverlay> overlay; // made once the console has started
     ~Impl() {
+        overlay.reset();
         target.reset();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
@@ -91,8 +96,11 @@ Window::~Window() = default;
 bool Window::PumpEvents(Keyboard& keyboard) {
     SDL_Event event;
     bool open = true;
+    if (_impl->console && _impl->console->IsStarted() && !_impl->overlay)
+        _impl->overlay = std::make_unique<DebugConsoleOverlay>(_impl->window, _impl->renderer, *_impl->console);
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) open = false;
+        if (_impl->overlay && _impl->overlay->Handle(event)) continue;
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
         if ((event.type == SDL_KEYDOWN && !event.key.repeat) || event.type == SDL_KEYUP)
             if (const std::optional<Key> key = KeyFromSdlKeycode(event.key.keysym.sym))
@@ -103,8 +111,11 @@ bool Window::PumpEvents(Keyboard& keyboard) {
 
 RenderTarget& Window::Target() { return *_impl->target; }
 
+void Window::ShowDebugConsole(Debug::DebugConsole& console) { _impl->console = &console; }
+
 void Window::Present() {
     if (!_impl->target->TakeDrawn()) ClearBars(_impl->renderer);
+    if (_impl->overlay) _impl->overlay->Draw();
     SDL_RenderPresent(_impl->renderer);
 }
 

@@ -6,6 +6,9 @@ namespace Engine {
 
 class Keyboard;
 class RenderTarget;
+namespace Debug {
+class DebugConsole;
+}
 
 /// The game's desktop window: a portrait phone frame that keeps its proportions (with bars at
 /// the sides or ends) as the window is resized. Frames are laid out in the size it was opened at.
@@ -24,6 +27,8 @@ public:
     RenderTarget& Target();
     /// Shows what was drawn since the last call (the clear colour when nothing was).
     void Present();
+    /// Draws `console` over the game once it has been started; the Backquote key shows and hides it.
+    void ShowDebugConsole(Debug::DebugConsole& console);
     /// Seconds on a monotonic clock, for pacing frames.
     static double Now();
     static void SleepSeconds(double seconds);

@@ -51,4 +51,5 @@ Color Gradient::Evaluate(float t) const {
     return rgb;
 }
 
+
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/TweenManager.h"
+#include "game/Features/DevelopmentSystem/DebugConsoleWrapper.h"
 #include "game/Features/Main/BusSystem.h"
 
 namespace Game::Bootstrapper {
@@ -17,9 +18,18 @@ void Fill(Engine::Scene& scene, Engine::Ref<T>& field, const char* fieldName) {
 }
 } // namespace
 
-void Bootstrapper::FindReferences() { Fill(GetScene(), _localDB, "_localDB"); }
+void Bootstrapper::FindReferences() {
+    Engine::Scene& scene = GetScene();
+    Fill(scene, _localDB, "_localDB");
+    Fill(scene, _levelSystemBehaviour, "_levelSystemBehaviour");
+    Fill(scene, _coinSystemBehaviour, "_coinSystemBehaviour");
+    Fill(scene, _trapManager, "_trapManager");
+    Fill(scene, _baseManager, "_baseManager");
+    Fill(scene, _energyManager, "_energyManager");
+}
 
 void Bootstrapper::Awake() {
+    DevelopmentSystem::DebugConsoleWrapper::Init(GetScene());
     GetTime().SetTargetFrameRate(60);
     GetScene().System<Engine::Tweening::TweenManager>().Init();
     if (!_localDB) {
@@ -27,14 +37,26 @@ void Bootstrapper::Awake() {
         return;
     }
     _localDB->LoadGameData();
-    const DB::GameData& record = *_localDB->GameData();
+    DB::GameData& record = *_localDB->GameData();
+    if (_trapManager) _trapManager->Initialize();
+    if (_baseManager) _baseManager->Initialize();
+    if (_energyManager && _trapManager) _energyManager->Initialize(*_trapManager);
+    if (_coinSystemBehaviour) {
+        _coinSystemBehaviour->SetContext(&record);
+        _coinSystemBehaviour->Construct();
+    }
+    if (_levelSystemBehaviour) _levelSystemBehaviour->Construct();
     BusSystem::CallLevelLoad(record.CurrentTimeline, record.CurrentLevel);
     BusSystem::CallAppLoadComplete();
 }
 
 void Bootstrapper::OnDestroy() {
-    // The record's owner may be torn down in the same pass; its memory lasts until the pass ends.
+    // The features may be torn down in the same pass; their memory lasts until the pass ends.
+    if (auto* traps = _trapManager.Unchecked()) traps->Dispose();
+    if (auto* base = _baseManager.Unchecked()) base->Dispose();
+    if (auto* levelSystem = _levelSystemBehaviour.Unchecked()) levelSystem->Dispose();
     if (DB::LocalDB* localDB = _localDB.Unchecked(); localDB && localDB->GameData()) localDB->SaveGameData();
+    if (auto* energy = _energyManager.Unchecked()) energy->Dispose();
 }
 
 } // namespace Game::Bootstrapper

@@ -1,6 +1,11 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "game/Features/BaseSystem/BaseManager.h"
+#include "game/Features/CurrencySystem/CoinSystemBehaviour.h"
 #include "game/Features/DB/Local/LocalDB.h"
+#include "game/Features/EnergySystem/Src/EnergyManager.h"
+#include "game/Features/LevelSystem/LevelSystemBehaviour.h"
+#include "game/Features/TrapSystem/TrapManager.h"
 
 namespace Game::Bootstrapper {
 
@@ -22,6 +27,11 @@ protected:
 
 private:
     Engine::Ref<DB::LocalDB> _localDB;
+    Engine::Ref<LevelSystem::LevelSystemBehaviour> _levelSystemBehaviour;
+    Engine::Ref<CurrencySystem::CoinSystemBehaviour> _coinSystemBehaviour;
+    Engine::Ref<Features::TrapSystem::Src::TrapManager> _trapManager;
+    Engine::Ref<Features::BaseSystem::Src::BaseManager> _baseManager;
+    Engine::Ref<Features::EnergySystem::EnergyManager> _energyManager;
 };
 
 } // namespace Game::Bootstrapper

@@ -1,6 +1,11 @@
 #pragma once
 #include <glm/vec3.hpp>
 
+namespace Engine::Serialization {
+template <class T>
+class TypeBuilder;
+} // namespace Engine::Serialization
+
 namespace Game::Features::EnemySystem::Src {
 
 /// An enemy's movement record: authored speeds plus the state the movement registry keeps.
@@ -21,5 +26,8 @@ struct MovementData {
 
     bool operator==(const MovementData&) const = default;
 };
+
+/// The fields designers write: the two speeds. The rest is the registry's running state.
+void Describe(Engine::Serialization::TypeBuilder<MovementData>& type);
 
 } // namespace Game::Features::EnemySystem::Src

@@ -1,6 +1,11 @@
 #pragma once
 #include <glm/gtc/quaternion.hpp>
 
+namespace Engine::Serialization {
+template <class T>
+class TypeBuilder;
+} // namespace Engine::Serialization
+
 namespace Game::Features::EnemySystem::Src {
 
 /// An enemy's turning record: where it faces and how fast it turns toward where it walks.
@@ -14,5 +19,8 @@ struct RotationData {
 
     bool operator==(const RotationData&) const = default;
 };
+
+/// The field designers write: the turn rate. The facing is the registry's running state.
+void Describe(Engine::Serialization::TypeBuilder<RotationData>& type);
 
 } // namespace Game::Features::EnemySystem::Src

@@ -5,6 +5,7 @@
 
 #include "engine/serialization/TypeBuilder.h"
 #include "game/Features/HeroSystem/HeroStats.h"
+#include "game/Features/ProjectileSystem/ProjectileScriptableObject.h"
 #include "game/GuidScriptableObject.h"
 
 /// The hero a level offers: its template, its stats per level and the level reached, saved in
@@ -17,6 +18,9 @@ public:
     std::map<std::int32_t, ::HeroStats> HeroStatsMap;
     /// Path of the card's picture under the assets folder.
     std::string HeroImage;
+
+    /// The shots the hero fires, or null.
+    const Game::Features::ProjectileSystem::Src::ProjectileScriptableObject* Projectile() const { return _projectile.Get(); }
 
     void SaveData() override;
     /// A missing file keeps the level the asset holds.
@@ -31,8 +35,12 @@ public:
         type.Field("PersistentIndexInProperties", &HeroData::PersistentIndexInProperties).Min(0);
         type.Field("Prefab", &HeroData::Prefab);
         type.Field("HeroStatsMap", &HeroData::HeroStatsMap);
+        type.Field("_projectile", &HeroData::_projectile);
         type.Field("HeroImage", &HeroData::HeroImage);
     }
 
     static constexpr std::string_view kFolder = "Heroes";
+
+private:
+    Engine::Ref<Game::Features::ProjectileSystem::Src::ProjectileScriptableObject> _projectile;
 };

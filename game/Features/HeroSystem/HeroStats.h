@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "engine/serialization/TypeBuilder.h"
 #include "game/PriceData.h"
@@ -23,5 +24,9 @@ inline void Describe(Engine::Serialization::TypeBuilder<HeroStats>& type) {
     type.Field("Damage", &HeroStats::Damage).Min(0);
     type.Field("TargetCount", &HeroStats::TargetCount).Min(0);
     type.Field("AttackRange", &HeroStats::AttackRange).Min(0);
-    type.Field("AttackCooldown", &HeroStats::AttackCooldown).Min(0);
+    // The attack plays at 1 / AttackCooldown: a zero cooldown, written or left out, has no rate.
+    type.Field("AttackCooldown", &HeroStats::AttackCooldown).Above(0);
+    type.Check([](const HeroStats& stats) -> std::string {
+        return stats.AttackCooldown > 0.0f ? "" : "AttackCooldown is missing; give it a value above 0";
+    });
 }

@@ -1,13 +1,19 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/serialization/DataAsset.h"
 #include "engine/serialization/TypeBuilder.h"
 #include "game/Features/BaseSystem/BaseData.h"
 #include "game/Features/EnergySystem/EnergyData.h"
+#include "game/Features/Environment/GameEnvironment.h"
 #include "game/Features/HeroSystem/HeroData.h"
 #include "game/Features/TrapSystem/TrapDataScriptableObject.h"
 #include "game/Features/WaveSystem/Wave.h"
+
+namespace Engine {
+class Scene;
+}
 
 namespace Game::LevelSystem {
 
@@ -16,7 +22,7 @@ namespace Game::LevelSystem {
 class Level : public Engine::Serialization::DataAsset {
 public:
     /// The scenery template instantiated when the level loads.
-    Engine::Serialization::TemplateRef<> Environment;
+    Engine::Serialization::TemplateRef<Environment::GameEnvironment> Environment;
     /// The waves in play order.
     std::vector<Engine::Ref<WaveSystem::Wave>> Waves;
     /// The traps in the order they are placed along the lane.
@@ -25,14 +31,20 @@ public:
     Engine::Ref<Features::BaseSystem::Src::BaseData> BaseData;
     Engine::Ref<Features::EnergySystem::EnergyData> EnergyData;
 
-    static void Describe(Engine::Serialization::TypeBuilder<Level>& type) {
-        type.Field("Environment", &Level::Environment);
-        type.Field("Waves", &Level::Waves);
-        type.Field("TrapData", &Level::TrapData);
-        type.Field("HeroData", &Level::HeroData);
-        type.Field("BaseData", &Level::BaseData);
-        type.Field("EnergyData", &Level::EnergyData);
-    }
+    /// Makes the scenery in `scene` at the template's own placement and tells the enemies where
+    /// they spawn and where their ground is.
+    void OnCreate(Engine::Scene& scene);
+    /// Destroys the scenery made by the last OnCreate (at the end of the frame).
+    void RemoveEnvironment();
+    /// The scenery made by the last OnCreate, while it exists.
+    Environment::GameEnvironment* SpawnedEnvironment() const { return _spawnedEnvironment.Get(); }
+    /// Every enemy of every wave of the level.
+    int GetTotalEnemyCount() const;
+
+    static void Describe(Engine::Serialization::TypeBuilder<Level>& type);
+
+private:
+    Engine::Ref<Environment::GameEnvironment> _spawnedEnvironment;
 };
 
 } // namespace Game::LevelSystem

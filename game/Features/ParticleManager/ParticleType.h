@@ -1,4 +1,7 @@
 #pragma once
+#include "engine/serialization/EnumName.h"
+
+#include <array>
 
 namespace Game::Features::ParticleManager {
 
@@ -13,5 +16,18 @@ enum class ParticleType {
     SubTrapDisappear = 6,
     TrapSmoke = 7,
 };
+
+/// The kinds by name, as documents and log lines write them.
+inline auto DescribeEnum(ParticleType) {
+    using Engine::Serialization::EnumName;
+    return std::array{EnumName{"Hit", ParticleType::Hit},
+                      EnumName{"Sparkle", ParticleType::Sparkle},
+                      EnumName{"BodyParts", ParticleType::BodyParts},
+                      EnumName{"DustCloud", ParticleType::DustCloud},
+                      EnumName{"Splash", ParticleType::Splash},
+                      EnumName{"SubTrapImpact", ParticleType::SubTrapImpact},
+                      EnumName{"SubTrapDisappear", ParticleType::SubTrapDisappear},
+                      EnumName{"TrapSmoke", ParticleType::TrapSmoke}};
+}
 
 } // namespace Game::Features::ParticleManager

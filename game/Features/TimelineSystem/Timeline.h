@@ -28,6 +28,9 @@ public:
         type.Field("Name", &Timeline::_name);
         type.Field("Description", &Timeline::_description);
         type.Field("UpgradeToNextPrice", &Timeline::_upgradeToNextPrice).Min(0);
+        type.Check([](const Timeline& age) -> std::string {
+            return age.Levels.empty() ? "an age needs at least one level in Levels" : "";
+        });
     }
 
 private:

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/serialization/TypeBuilder.h"
+#include "game/Features/TrapSystem/TrapBehaviour.h"
 #include "game/GuidScriptableObject.h"
 
 namespace Game::Features::TrapSystem::Src {
@@ -18,8 +19,8 @@ public:
     std::int32_t EnergyPrice = 0;
     /// Gold spent on unlocking the trap.
     std::int32_t UnlockPrice = 0;
-    /// The trap's template.
-    Engine::Serialization::TemplateRef<> Prefab;
+    /// The trap's template; its root carries the TrapBehaviour.
+    Engine::Serialization::TemplateRef<TrapBehaviour> Prefab;
     /// Path of the card's picture under the assets folder.
     std::string Image;
     /// Whether the player may use the trap; replaced by the progress file on every load.

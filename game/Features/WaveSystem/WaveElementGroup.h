@@ -1,11 +1,15 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/serialization/TypeBuilder.h"
 #include "game/Features/WaveSystem/WaveElement.h"
 
 namespace Game::WaveSystem {
+
+/// Told of each enemy a wave spawns, so the wave manager knows which departures are its own.
+using SpawnObserver = std::function<void(Features::EnemySystem::Src::EnemyBehaviour&)>;
 
 /// One row of a wave: the enemies that appear together.
 struct WaveElementGroup {
@@ -14,6 +18,9 @@ struct WaveElementGroup {
     std::vector<WaveElement> WaveElements;
     /// The row's place in the wave's grid.
     std::int32_t Row = 0;
+
+    /// Spawns every enemy of the row at once, spread across the lane.
+    void Spawn(Engine::Scene& scene, const SpawnObserver& spawned) const;
 
     bool operator==(const WaveElementGroup&) const = default;
 };

@@ -2,6 +2,8 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 
+#include "tests/support/LayerTableGuard.h"
+
 #include <gtest/gtest.h>
 
 using namespace Engine;
@@ -9,8 +11,7 @@ using namespace Engine;
 namespace {
 
 class LayerNames : public ::testing::Test {
-protected:
-    void TearDown() override { Layers::ClearGameLayers(); }
+    TestSupport::LayerTableGuard _layers;
 };
 
 TEST_F(LayerNames, GameNamesSlotsRenamesThemAndClearsAllButDefault) {

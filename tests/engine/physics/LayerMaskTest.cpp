@@ -4,6 +4,8 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 
+#include "tests/support/LayerTableGuard.h"
+
 #include <gtest/gtest.h>
 
 using namespace Engine;
@@ -11,8 +13,7 @@ using namespace Engine;
 namespace {
 
 class LayerMaskTest : public ::testing::Test {
-protected:
-    void TearDown() override { Layers::ClearGameLayers(); }
+    TestSupport::LayerTableGuard _layers;
 };
 
 TEST_F(LayerMaskTest, MasksAreBuiltFromTheNamesOfTheSharedTable) {

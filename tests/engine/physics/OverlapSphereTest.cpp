@@ -7,6 +7,8 @@
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsTestScene.h"
 
+#include "tests/support/LayerTableGuard.h"
+
 #include <gtest/gtest.h>
 
 using namespace Engine;
@@ -17,7 +19,8 @@ namespace {
 class OverlapSphere : public PhysicsSceneTest {
 protected:
     void SetUp() override { ASSERT_TRUE(Layers::SetLayerName(8, "Enemy")); }
-    void TearDown() override { Layers::ClearGameLayers(); }
+
+    TestSupport::LayerTableGuard layers;
 
     std::vector<std::string> Names(const std::vector<Collider*>& colliders) {
         std::vector<std::string> names;

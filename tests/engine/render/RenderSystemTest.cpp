@@ -3,6 +3,8 @@
 #include "tests/engine/render/OffscreenScene.h"
 #include "tests/support/TemporaryDataFolder.h"
 
+#include "tests/support/LayerTableGuard.h"
+
 #include <gtest/gtest.h>
 
 using namespace Engine;
@@ -85,6 +87,7 @@ TEST_F(RenderSystemTest, ShaderRoutinesReadTheirPropertiesKeywordsAndBlend) {
 }
 
 TEST_F(RenderSystemTest, AnOverlayCameraDrawsItsLayerOverTheMainView) {
+    TestSupport::LayerTableGuard layers;
     const int onTop = 8;
     ASSERT_TRUE(Layers::SetLayerName(onTop, "CoinOnTop"));
     ASSERT_EQ(Layers::NameToLayer("CoinOnTop"), onTop);
@@ -107,7 +110,6 @@ TEST_F(RenderSystemTest, AnOverlayCameraDrawsItsLayerOverTheMainView) {
     picture = Draw();
     EXPECT_TRUE(Near(picture.At(45, 80), kRed));
     EXPECT_TRUE(Near(picture.At(45, 55), kBackground));
-    Layers::ClearGameLayers();
 }
 
 TEST_F(RenderSystemTest, TheOffscreenPictureAndAHeadlessScreenshotAreWrittenAsPng) {

@@ -67,6 +67,11 @@ TEST(BootstrapperWiring, AMissingReferenceIsNamedAndStartUpStopsWithoutCrashing)
     }
     EXPECT_EQ(log.Messages(Engine::LogLevel::Error),
               (std::vector<std::string>{"Bootstrapper: the scene has nothing for _localDB.",
+                                        "Bootstrapper: the scene has nothing for _levelSystemBehaviour.",
+                                        "Bootstrapper: the scene has nothing for _coinSystemBehaviour.",
+                                        "Bootstrapper: the scene has nothing for _trapManager.",
+                                        "Bootstrapper: the scene has nothing for _baseManager.",
+                                        "Bootstrapper: the scene has nothing for _energyManager.",
                                         "Bootstrapper: start-up stopped: _localDB is not set."}));
 }
 

@@ -2,6 +2,10 @@
 // answer the level events. Each feature that subscribes during start-up takes its place in these
 // rows; scene components that subscribe from their own hooks (audio, the enemy registry, ...) take
 // theirs by the engine's activation order, so they are filtered out.
+#include "game/Features/BaseSystem/BaseManager.h"
+#include "game/Features/EnergySystem/Src/EnergyManager.h"
+#include "game/Features/LevelSystem/LevelSystemBehaviour.h"
+#include "game/Features/TrapSystem/TrapManager.h"
 #include "tests/support/GameSceneTest.h"
 
 #include <algorithm>
@@ -24,21 +28,26 @@ std::vector<const void*> StartUpHandlers(const Event& event, const std::vector<c
 }
 
 TEST_F(HandlerOrderTest, StartUpFixesWhoAnswersEachLevelEventAndInWhatOrder) {
-    StartScene();
+    Engine::Scene& scene = StartScene();
+    const void* levels = scene.FindObjectOfType<Game::LevelSystem::LevelSystemBehaviour>()->GetLevelManager();
+    const void* traps = scene.FindObjectOfType<Game::Features::TrapSystem::Src::TrapManager>();
+    const void* base = scene.FindObjectOfType<Game::Features::BaseSystem::Src::BaseManager>();
+    const void* energy = scene.FindObjectOfType<Game::Features::EnergySystem::EnergyManager>();
+    ASSERT_TRUE(levels && traps && base && energy);
     // The start-up features, as the receivers they subscribe as.
-    const std::vector<const void*> features = {};
+    const std::vector<const void*> features = {levels, traps, base, energy};
     struct Row {
         std::string event;
         std::vector<const void*> actual;
         std::vector<const void*> expected;
     };
     const Row rows[] = {
-        {"LevelLoad", StartUpHandlers(BusSystem::LevelLoad, features), {}},
-        {"SendCurrentLevelData", StartUpHandlers(BusSystem::SendCurrentLevelData, features), {}},
+        {"LevelLoad", StartUpHandlers(BusSystem::LevelLoad, features), {traps, base, levels}},
+        {"SendCurrentLevelData", StartUpHandlers(BusSystem::SendCurrentLevelData, features), {traps, base, energy}},
         {"SendTimelineData", StartUpHandlers(BusSystem::SendTimelineData, features), {}},
-        {"LevelStart", StartUpHandlers(BusSystem::LevelStart, features), {}},
-        {"LevelWin", StartUpHandlers(BusSystem::LevelWin, features), {}},
-        {"LevelLose", StartUpHandlers(BusSystem::LevelLose, features), {}},
+        {"LevelStart", StartUpHandlers(BusSystem::LevelStart, features), {traps, energy, levels}},
+        {"LevelWin", StartUpHandlers(BusSystem::LevelWin, features), {base, energy, levels}},
+        {"LevelLose", StartUpHandlers(BusSystem::LevelLose, features), {traps, energy, levels}},
     };
     for (const Row& row : rows) EXPECT_EQ(row.actual, row.expected) << row.event;
 }

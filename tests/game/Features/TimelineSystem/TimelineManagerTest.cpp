@@ -5,6 +5,7 @@
 #include "engine/serialization/TypeRegistry.h"
 #include "game/Features/TimelineSystem/TimelineManager.h"
 #include "game/GameTypes.h"
+#include "tests/support/LevelDocuments.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,8 @@ using Game::LevelSystem::Level;
 using Game::TimelineSystem::Timeline;
 using Game::TimelineSystem::TimelineManager;
 
-std::string GuidText(int n) {
-    std::string digits = std::to_string(n);
-    return "00000000-0000-0000-0000-" + std::string(12 - digits.size(), '0') + digits;
-}
-
-std::string Quoted(int guid) { return "\"" + GuidText(guid) + "\""; }
+using TestSupport::GuidText;
+using TestSupport::Quoted;
 
 /// The manager of a freshly made copy of `templatePath` in `scene`.
 const TimelineManager& MakeManager(const Engine::Serialization::AssetDatabase& database, const std::string& templatePath,
@@ -36,21 +33,18 @@ const TimelineManager& MakeManager(const Engine::Serialization::AssetDatabase& d
 }
 
 TEST(TimelineManager, AgeAndLevelIndicesNameEntryLOfTheLevelsOfEntryA) {
-    Game::RegisterGameTypes();
-    Engine::Serialization::AssetDatabase database(Engine::Serialization::TypeRegistry::Global());
+    TestSupport::LevelDocuments documents;
     // Levels 11..13; age 21 lists 12 then 11, age 22 lists 13 then 12 (a level may sit in two ages).
-    for (int level : {11, 12, 13})
-        database.AddText("level" + std::to_string(level) + ".json", R"({"guid": )" + Quoted(level) + R"(, "type": "Level"})");
-    database.AddText("first.json", R"({"guid": )" + Quoted(21) + R"(, "type": "Timeline", "fields": {"Levels": [)" +
-                                       Quoted(12) + ", " + Quoted(11) +
-                                       R"(], "Name": "First", "Description": "d", "Icon": "i.png", "UpgradeToNextPrice": 40}})");
-    database.AddText("second.json", R"({"guid": )" + Quoted(22) + R"(, "type": "Timeline", "fields": {"Levels": [)" +
-                                        Quoted(13) + ", " + Quoted(12) + "]}}");
-    database.AddText("ages.json", R"({"guid": )" + Quoted(30) +
-                                      R"(, "type": "Template", "name": "Ages", "components": [{"type": "TimelineManager", "fields": {"_timelines": [)" +
-                                      Quoted(22) + ", " + Quoted(21) + "]}}]}");
-    const auto errors = database.Resolve();
-    ASSERT_TRUE(errors.empty()) << errors.front().Line();
+    documents.AddWave(50, {1});
+    for (int level : {11, 12, 13}) documents.AddLevel(level, {50});
+    documents.Add("first.json", R"({"guid": )" + Quoted(21) + R"(, "type": "Timeline", "fields": {"Levels": [)" +
+                                    Quoted(12) + ", " + Quoted(11) +
+                                    R"(], "Name": "First", "Description": "d", "Icon": "i.png", "UpgradeToNextPrice": 40}})");
+    documents.Add("second.json", R"({"guid": )" + Quoted(22) + R"(, "type": "Timeline", "fields": {"Levels": [)" +
+                                     Quoted(13) + ", " + Quoted(12) + "]}}");
+    documents.AddAgesList(30, {22, 21});
+    ASSERT_EQ(documents.Resolve(), std::vector<std::string>{});
+    const auto& database = *documents.database;
 
     Engine::Scene scene;
     const TimelineManager& manager = MakeManager(database, "ages.json", scene);

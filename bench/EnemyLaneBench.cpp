@@ -1,0 +1,64 @@
+// One frame of a full lane with the game's own enemies: 250 registered walkers moved and turned by
+// the enemy registry on each physics step, weaving between direction markers and shuttling back
+// and forth so the lane never empties.
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/serialization/AssetDatabase.h"
+#include "game/Features/EnemySystem/EnemyData.h"
+#include "game/Features/EnemySystem/EnemyManager.h"
+#include "game/Features/Main/BusSystem.h"
+#include "game/GameAssets.h"
+
+#include <benchmark/benchmark.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+namespace {
+
+using namespace Engine;
+using Game::Features::EnemySystem::Src::EnemyData;
+using Game::Features::EnemySystem::Src::EnemyManager;
+using Game::Main::BusSystem;
+
+void AddMarker(Scene& scene, float z, float yawDegrees) {
+    GameObject& marker = scene.CreateObject("Marker");
+    marker.SetTag("Direction");
+    marker.GetTransform().SetPosition({0.0f, 0.5f, z});
+    marker.GetTransform().SetRotation(glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0, 1, 0)));
+    auto& box = marker.AddComponent<BoxCollider>();
+    box.SetIsTrigger(true);
+    box.SetSize({60.0f, 3.0f, 0.5f});
+}
+
+void BM_EnemyLaneFrame(benchmark::State& state) {
+    auto* walker = Game::GameAssets().Find<EnemyData>("enemies/WalkerData.json");
+    if (!walker) {
+        state.SkipWithError("enemies/WalkerData.json is not in the assets");
+        return;
+    }
+    Scene scene;
+    scene.BeginLoad();
+    scene.CreateObject("EnemyManager").AddComponent<EnemyManager>();
+    GameObject& spawn = scene.CreateObject("SpawnPoint");
+    // Weave: each marker turns the walkers 25 degrees the other way; the ends send them back.
+    for (int i = 0; i < 4; ++i) AddMarker(scene, 6.0f + 8.0f * static_cast<float>(i), i % 2 ? -25.0f : 25.0f);
+    AddMarker(scene, 40.0f, 180.0f);
+    AddMarker(scene, -2.0f, 0.0f);
+    scene.EndLoad();
+    EnemyManager::SetEnemySpawnPoint(&spawn.GetTransform());
+    scene.Tick(Time::kFixedDeltaTime); // the registry starts
+    BusSystem::CallLevelStart();
+    for (int i = 0; i < EnemyManager::ENEMY_CAP; ++i) {
+        const glm::vec3 at{static_cast<float>(i % 9) - 4.0f, 0.0f, 38.0f * static_cast<float>((i * 37) % 250) / 250.0f};
+        auto& enemy = walker->Prefab.Instantiate(scene, nullptr, at, glm::quat(1, 0, 0, 0));
+        BusSystem::CallAddWaveElement(&enemy, walker->MovementData, walker->RotationData, at.x, Color32{255, 255, 255, 255});
+    }
+    for (int i = 0; i < 50; ++i) scene.Tick(Time::kFixedDeltaTime); // bodies built, pairs settled
+    // One frame of exactly one physics step: the registry's tick, the step, the contacts.
+    for (auto _ : state) scene.Tick(Time::kFixedDeltaTime);
+    state.counters["enemies"] = scene.FindObjectOfType<EnemyManager>()->EnemyCount();
+    BusSystem::CallLevelLose(true);
+}
+BENCHMARK(BM_EnemyLaneFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,65 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/async/CancellationSource.h"
+#include "engine/async/Task.h"
+#include "engine/core/Object.h"
+#include "game/Features/WaveSystem/IWaveManager.h"
+#include "game/Features/WaveSystem/Wave.h"
+
+namespace Engine {
+class Scene;
+}
+
+namespace Game::WaveSystem {
+
+/// Plays the current level's waves one after another: starts a wave, counts its enemies as they
+/// go, then starts the next after a pause or declares the level won.
+class WaveManager final : public IWaveManager {
+public:
+    /// The pause between the end of a wave and the start of the next, in scaled seconds.
+    static constexpr float kPauseBetweenWaves = 1.0f;
+
+    explicit WaveManager(Engine::Scene& scene) : _scene(scene) {}
+    ~WaveManager() override;
+
+    void Initialize() override;
+    void SetContext(LevelSystem::Level* level) override;
+    void OnLevelStart() override;
+    void OnLevelLose() override;
+    void Dispose() override;
+
+    /// Zero-based index of the running wave; −1 before the first.
+    int CurrentWaveIndex() const { return _currentWaveIndex; }
+    int WaveCount() const { return static_cast<int>(_waves.size()); }
+    /// Enemies of the running wave that are gone, and how many it has.
+    int KilledEnemyCount() const { return _killedEnemyCount; }
+    int TotalEnemyCountInWave() const { return _totalEnemyCountInWave; }
+
+private:
+    // The enemies one level start has spawned and not yet counted: departures of anyone else
+    // (enemies cleared by a restart, destroyed after this start began) are not this run's.
+    struct Run {
+        std::vector<Engine::Ref<Features::EnemySystem::Src::EnemyBehaviour>> spawned;
+        bool TakeOneDeparted();
+    };
+
+    void StartWave();
+    void OnEnemyKilled(glm::vec3 position);
+    Engine::Task EndWave(Engine::CancellationToken token);
+
+    Engine::Scene& _scene;
+    std::vector<Wave*> _waves;
+    LevelSystem::Level* _currentLevel = nullptr;
+    int _currentWaveIndex = -1;
+    int _killedEnemyCount = 0;
+    int _totalEnemyCountInWave = 0;
+    std::shared_ptr<Engine::CancellationSource> _cts;
+    std::shared_ptr<Run> _run; // null while not counting
+    bool _subscribed = false;
+};
+
+} // namespace Game::WaveSystem

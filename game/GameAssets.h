@@ -1,0 +1,22 @@
+#pragma once
+#include <string_view>
+
+namespace Engine {
+class GameObject;
+class Scene;
+namespace Serialization {
+class AssetDatabase;
+}
+} // namespace Engine
+
+namespace Game {
+
+/// The game's authored documents, read once from the assets folder the first time they are asked
+/// for and shared for the rest of the run. Every refused document is logged with its file and field.
+Engine::Serialization::AssetDatabase& GameAssets();
+
+/// Makes an instance of the template at `path` (under the assets folder) at the root of `scene`;
+/// null, with an error naming the path, when there is no such template.
+Engine::GameObject* InstantiateTemplate(Engine::Scene& scene, std::string_view path);
+
+} // namespace Game
