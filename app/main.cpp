@@ -6,6 +6,7 @@
 #include "app/ProcessClock.h"
 #include "app/RenderWords.h"
 #include "app/ScriptDriver.h"
+#include "app/UpgradeWords.h"
 #include "engine/debug/DebugConsole.h"
 #include "engine/input/Keyboard.h"
 #include "engine/io/DataFolder.h"
@@ -35,6 +36,7 @@ int RunHeadless(const App::Options& options) {
     App::ScriptDriver driver(session, std::cout, std::cerr);
     App::AddRenderWords(driver);
     App::AddBattleWords(driver);
+    App::AddUpgradeWords(driver);
     return driver.Run(options.scriptPath ? static_cast<std::istream&>(file) : std::cin);
 }
 

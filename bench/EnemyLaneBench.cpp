@@ -1,8 +1,11 @@
 // One frame of a full lane with the game's own enemies: 250 registered walkers moved and turned by
 // the enemy registry on each physics step, weaving between direction markers and shuttling back
-// and forth so the lane never empties.
+// and forth so the lane never empties; then the same frame drawn by the shipped camera on the
+// offscreen backend.
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/serialization/AssetDatabase.h"
 #include "game/Features/EnemySystem/EnemyData.h"
 #include "game/Features/EnemySystem/EnemyManager.h"
@@ -12,6 +15,8 @@
 #include <benchmark/benchmark.h>
 
 #include <glm/gtc/quaternion.hpp>
+
+#include <string>
 
 namespace {
 
@@ -30,13 +35,10 @@ void AddMarker(Scene& scene, float z, float yawDegrees) {
     box.SetSize({60.0f, 3.0f, 0.5f});
 }
 
-void BM_EnemyLaneFrame(benchmark::State& state) {
+// The lane with the registry running and 250 walkers on it, settled; null when the assets lack the walker.
+bool FillLane(Scene& scene) {
     auto* walker = Game::GameAssets().Find<EnemyData>("enemies/WalkerData.json");
-    if (!walker) {
-        state.SkipWithError("enemies/WalkerData.json is not in the assets");
-        return;
-    }
-    Scene scene;
+    if (!walker) return false;
     scene.BeginLoad();
     scene.CreateObject("EnemyManager").AddComponent<EnemyManager>();
     GameObject& spawn = scene.CreateObject("SpawnPoint");
@@ -54,11 +56,34 @@ void BM_EnemyLaneFrame(benchmark::State& state) {
         BusSystem::CallAddWaveElement(&enemy, walker->MovementData, walker->RotationData, at.x, Color32{255, 255, 255, 255});
     }
     for (int i = 0; i < 50; ++i) scene.Tick(Time::kFixedDeltaTime); // bodies built, pairs settled
-    // One frame of exactly one physics step: the registry's tick, the step, the contacts.
+    return true;
+}
+
+// Frames of exactly one physics step each: the registry's tick, the step, the contacts.
+void RunFrames(benchmark::State& state, Scene& scene) {
     for (auto _ : state) scene.Tick(Time::kFixedDeltaTime);
     state.counters["enemies"] = scene.FindObjectOfType<EnemyManager>()->EnemyCount();
     BusSystem::CallLevelLose(true);
 }
+
+void BM_EnemyLaneFrame(benchmark::State& state) {
+    Scene scene;
+    if (!FillLane(scene)) return state.SkipWithError("enemies/WalkerData.json is not in the assets");
+    RunFrames(state, scene);
+}
 BENCHMARK(BM_EnemyLaneFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_EnemyLaneFrameDrawnOffscreen(benchmark::State& state) {
+    std::string error;
+    auto target = OffscreenTarget::Create({540, 960}, error);
+    if (!target) return state.SkipWithError(error.c_str());
+    Scene scene;
+    if (!FillLane(scene)) return state.SkipWithError("enemies/WalkerData.json is not in the assets");
+    Game::InstantiateTemplate(scene, "environments/Lane.json");
+    Game::InstantiateTemplate(scene, "camera/MainCamera.json");
+    scene.System<RenderSystem>().SetTarget(target.get());
+    RunFrames(state, scene);
+}
+BENCHMARK(BM_EnemyLaneFrameDrawnOffscreen)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,5 +1,6 @@
 // The shipped first level played on the real scene: its waves run to a win when each enemy is
 // killed at mid-lane, and every enemy that is left alone hits the base and is removed at its zone.
+#include "game/Features/BaseSystem/BaseManager.h"
 #include "game/Features/EnemySystem/EnemyBehaviour.h"
 #include "game/Features/EnemySystem/EnemyManager.h"
 #include "game/Features/LevelSystem/Level.h"
@@ -104,6 +105,8 @@ TEST_F(BattleRoadTest, KillingEachEnemyAtMidLaneWinsTheFirstLevelWaveByWave) {
 TEST_F(BattleRoadTest, EnemiesLeftAloneEachHitTheBaseOnceAndAreRemovedAtItsZone) {
     StartScene();
     const int total = LevelEnemyCount();
+    // A base that cannot fall, so that every enemy reaches it.
+    scene->FindObjectOfType<Game::Features::BaseSystem::Src::BaseManager>()->GodMode();
     Play(600.0f, [](EnemyManager&) {});
     EXPECT_EQ(log->hits, total);
     EXPECT_EQ(log->departures, total);

@@ -1,0 +1,20 @@
+#include "game/Features/UpgradeSystem/UpgradableBaseBehaviour.h"
+
+namespace Game::UpgradeSystem {
+
+std::string UpgradableBaseBehaviour::GetBaseSprite() const {
+    const auto* asset = AssetOf();
+    return asset ? asset->BaseImage : std::string();
+}
+
+float UpgradableBaseBehaviour::GetMaxHealth() const {
+    const auto* stats = CurrentStats();
+    return stats ? stats->MaxHealth : 0.0f;
+}
+
+float UpgradableBaseBehaviour::GetRegen() const {
+    const auto* stats = CurrentStats();
+    return stats ? stats->HealOverTimeAmount : 0.0f;
+}
+
+} // namespace Game::UpgradeSystem

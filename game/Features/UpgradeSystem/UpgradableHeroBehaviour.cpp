@@ -1,0 +1,25 @@
+#include "game/Features/UpgradeSystem/UpgradableHeroBehaviour.h"
+
+namespace Game::UpgradeSystem {
+
+std::string UpgradableHeroBehaviour::GetHeroSprite() const {
+    const auto* asset = AssetOf();
+    return asset ? asset->HeroImage : std::string();
+}
+
+int UpgradableHeroBehaviour::GetTargetCount() const {
+    const auto* stats = CurrentStats();
+    return stats ? stats->TargetCount : 0;
+}
+
+float UpgradableHeroBehaviour::GetRange() const {
+    const auto* stats = CurrentStats();
+    return stats ? stats->AttackRange : 0.0f;
+}
+
+float UpgradableHeroBehaviour::GetDamage() const {
+    const auto* stats = CurrentStats();
+    return stats ? stats->Damage : 0.0f;
+}
+
+} // namespace Game::UpgradeSystem

@@ -1,0 +1,57 @@
+// The shipped headless scripts of the first level, run by the built game: alone the base falls,
+// helped with energy the level is won, and either way the record on disk is the one printed.
+#include "tests/support/TemporaryDataFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+std::string RunScript(const std::string& name, const std::filesystem::path& data, int& status) {
+    const auto script = std::filesystem::path(LANE_ASSETS_DIR).parent_path() / "scripts" / "headless" / name;
+    const std::string command = std::string(LANE_EXECUTABLE) + " --headless --data-dir " + data.string() +
+                                " --script " + script.string() + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
+    const int raw = pclose(pipe);
+    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return out;
+}
+
+// The printed record: the "gameData" object of the last state line.
+std::string PrintedRecord(const std::string& out) {
+    const auto start = out.rfind(R"("gameData":)");
+    if (start == std::string::npos) return {};
+    const auto begin = start + 11;
+    return out.substr(begin, out.find('}', begin) + 1 - begin);
+}
+
+TEST(ShippedScripts, TheFirstLevelIsLostAloneAndWonWithEnergySpentOnTraps) {
+    struct Case {
+        const char* script;
+        const char* ending;
+        bool coinsCollected;
+    };
+    for (const Case& c : {Case{"first-level-alone.txt", "event LevelLose false\nevent BaseKilled\n", false},
+                          Case{"first-level-helped.txt", "event LevelWin\n", true}}) {
+        SCOPED_TRACE(c.script);
+        Engine::IO::Testing::TemporaryDataFolder data;
+        int status = -1;
+        const std::string out = RunScript(c.script, data.Path(), status);
+        ASSERT_EQ(status, 0) << out;
+        EXPECT_NE(out.find(c.ending), std::string::npos) << out;
+        EXPECT_EQ(out.find("upgrade trap 0: InsufficientEnergy"), std::string::npos) << out;
+        const bool collected = out.find("bank: 0 collected") == std::string::npos;
+        EXPECT_EQ(collected, c.coinsCollected) << out;
+        EXPECT_EQ(data.Read("GameData.json"), PrintedRecord(out)) << "the record on disk is the one printed";
+    }
+}
+
+} // namespace
