@@ -3,13 +3,14 @@
 namespace App {
 
 const char* Usage() {
-    return "usage: lane-defence [--data-dir DIR] [--headless [--script FILE]]\n"
+    return "usage: lane-defence [--data-dir DIR] [--headless] [--script FILE]\n"
            "       lane-defence --check-assets [DIR]\n"
            "  --data-dir DIR   keep the player's saved files in DIR\n"
            "                   (default: $XDG_DATA_HOME/lane-defence or ~/.local/share/lane-defence)\n"
            "  --headless       run without a window, 60 frames a second of game time, driven by a\n"
            "                   script of commands read from FILE or standard input\n"
-           "  --script FILE    the script for --headless\n"
+           "  --script FILE    drive the game from the script in FILE; without --headless the\n"
+           "                   window shows its frames as they run\n"
            "  --check-assets [DIR]\n"
            "                   check every document under DIR (default: the game's assets), list\n"
            "                   every error with its file and field, exit 1 if there is any\n"
@@ -47,10 +48,6 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             error = "unknown option " + arg;
             return std::nullopt;
         }
-    }
-    if (options.scriptPath && !options.headless) {
-        error = "option --script needs --headless";
-        return std::nullopt;
     }
     return options;
 }

@@ -9,7 +9,10 @@ GameSession::GameSession() : _scene(std::make_unique<Engine::Scene>()) { Game::B
 GameSession::~GameSession() { Shutdown(); }
 
 void GameSession::AdvanceFrames(long frames) {
-    for (long i = 0; i < frames; ++i) Tick(kHeadlessFrameTime);
+    for (long i = 0; i < frames && !_presenterClosed; ++i) {
+        Tick(kHeadlessFrameTime);
+        if (_presenter && !_presenter()) _presenterClosed = true;
+    }
 }
 
 void GameSession::Shutdown() {

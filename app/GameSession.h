@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -25,7 +26,14 @@ public:
     }
     /// When the first frame ended, if one has run.
     std::optional<std::chrono::steady_clock::time_point> FirstFrameEnded() const { return _firstFrameEnded; }
+    /// Runs `frames` frames of kHeadlessFrameTime, each shown by the presenter when there is one;
+    /// stops early once the presenter answers false (the window was closed).
     void AdvanceFrames(long frames);
+    /// Called after each frame AdvanceFrames runs: a window shows the frame and keeps the pace.
+    /// Answers whether to go on.
+    void SetFramePresenter(std::function<bool()> presenter) { _presenter = std::move(presenter); }
+    /// Whether the presenter asked to stop.
+    bool PresenterClosed() const { return _presenterClosed; }
     /// Tears the scene down as closing the window does (the record is saved); once only.
     void Shutdown();
     bool IsShutDown() const { return _shutDown; }
@@ -43,6 +51,8 @@ private:
     std::unique_ptr<Engine::Scene> _scene;
     std::unique_ptr<EventWatch> _events; // let go after the scene, whose tear-down still raises events
     std::optional<std::chrono::steady_clock::time_point> _firstFrameEnded;
+    std::function<bool()> _presenter;
+    bool _presenterClosed = false;
     bool _shutDown = false;
 };
 

@@ -47,7 +47,7 @@ int ScriptDriver::Run(std::istream& script) {
                  << ")\n";
             return finish(2);
         }
-        if (outcome.quit) break;
+        if (outcome.quit || _session.PresenterClosed()) break; // a closed window ends the script too
     }
     return finish(0);
 }

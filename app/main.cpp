@@ -20,27 +20,46 @@
 
 namespace {
 
+// The script named on the command line, or standard input; null (with a message) when unreadable.
+std::istream* OpenScript(const App::Options& options, std::ifstream& file) {
+    if (!options.scriptPath) return &std::cin;
+    file.open(*options.scriptPath);
+    if (!file) {
+        std::cerr << "lane-defence: cannot read the script " << *options.scriptPath << "\n";
+        return nullptr;
+    }
+    return &file;
+}
+
+int RunScript(App::GameSession& session, std::istream& script) {
+    App::ScriptDriver driver(session, std::cout, std::cerr);
+    App::AddRenderWords(driver);
+    App::AddBattleWords(driver);
+    App::AddUpgradeWords(driver);
+    return driver.Run(script);
+}
+
 int RunHeadless(const App::Options& options) {
     // No window and no speakers: SDL's dummy drivers, unless the caller chose others.
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::ifstream file;
-    if (options.scriptPath) {
-        file.open(*options.scriptPath);
-        if (!file) {
-            std::cerr << "lane-defence: cannot read the script " << *options.scriptPath << "\n";
-            return 2;
-        }
-    }
+    std::istream* script = OpenScript(options, file);
+    if (!script) return 2;
     App::GameSession session;
-    App::ScriptDriver driver(session, std::cout, std::cerr);
-    App::AddRenderWords(driver);
-    App::AddBattleWords(driver);
-    App::AddUpgradeWords(driver);
-    return driver.Run(options.scriptPath ? static_cast<std::istream&>(file) : std::cin);
+    return RunScript(session, *script);
 }
 
-int RunWindowed() {
+// Waits out the rest of the frame begun at `start`, so the game runs at its target frame rate.
+void Pace(App::GameSession& session, double start) {
+    const int fps = session.GetScene().GetTime().TargetFrameRate();
+    if (fps > 0) Engine::Window::SleepSeconds(1.0 / fps - (Engine::Window::Now() - start));
+}
+
+int RunWindowed(const App::Options& options) {
+    std::ifstream file;
+    std::istream* script = options.scriptPath ? OpenScript(options, file) : nullptr;
+    if (options.scriptPath && !script) return 2;
     std::string error;
     auto window = Engine::Window::Open("Lane Defence", 540, 960, error);
     if (!window) {
@@ -51,14 +70,29 @@ int RunWindowed() {
     App::GameSession session;
     session.GetScene().System<Engine::RenderSystem>().SetTarget(&window->Target());
     window->ShowDebugConsole(Engine::Debug::DebugConsole::Instance());
+    auto& keyboard = session.GetScene().System<Engine::Keyboard>();
+    if (script) {
+        // The script's frames are shown as they run, at the game's pace; closing the window ends
+        // the script as `quit` would.
+        bool open = true;
+        session.SetFramePresenter([&] {
+            const double start = Engine::Window::Now();
+            open = open && window->PumpEvents(keyboard);
+            window->Present();
+            Pace(session, start);
+            return open;
+        });
+        const int status = RunScript(session, *script);
+        session.Shutdown();
+        return status;
+    }
     double last = Engine::Window::Now();
-    while (window->PumpEvents(session.GetScene().System<Engine::Keyboard>())) {
+    while (window->PumpEvents(keyboard)) {
         const double now = Engine::Window::Now();
         session.Tick(static_cast<float>(now - last));
         last = now;
         window->Present();
-        const int fps = session.GetScene().GetTime().TargetFrameRate();
-        if (fps > 0) Engine::Window::SleepSeconds(1.0 / fps - (Engine::Window::Now() - now));
+        Pace(session, now);
     }
     session.Shutdown();
     return 0;
@@ -83,5 +117,5 @@ int main(int argc, char** argv) {
         return App::RunCheckAssets(options->checkAssets->empty() ? LANE_ASSETS_DIR : *options->checkAssets, std::cout,
                                    std::cerr);
     if (options->dataDir) Engine::IO::DataFolder::SetPath(*options->dataDir);
-    return options->headless ? RunHeadless(*options) : RunWindowed();
+    return options->headless ? RunHeadless(*options) : RunWindowed(*options);
 }

@@ -1,0 +1,76 @@
+// Fixed frames of the first level drawn on the offscreen backend, compared with pictures kept in
+// tests/golden/ within a tolerance: the lane, base and traps before the start, and the lane with
+// walking enemies some seconds in. After a deliberate change of the look, run the test with
+// LANE_UPDATE_GOLDEN=1 to write new pictures, look at them, and commit them.
+#include "engine/render/Image.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/RenderSystem.h"
+#include "tests/support/GameSceneTest.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// A pixel counts as changed when a channel moves by more than this; a frame passes while under
+// kMostChanged of its pixels have changed (anti-aliased edges and rounding may differ a little).
+constexpr int kChannelTolerance = 24;
+constexpr double kMostChanged = 0.01;
+
+std::filesystem::path GoldenFile(const std::string& name) {
+    return std::filesystem::path(LANE_ASSETS_DIR).parent_path() / "tests" / "golden" / (name + ".png");
+}
+
+// The share of pixels that differ beyond the tolerance (1 when the sizes differ).
+double ChangedShare(const Engine::Image& a, const Engine::Image& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return 1.0;
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < a.Pixels().size(); ++i) {
+        const auto p = a.Pixels()[i];
+        const auto q = b.Pixels()[i];
+        if (std::abs(p.r - q.r) > kChannelTolerance || std::abs(p.g - q.g) > kChannelTolerance ||
+            std::abs(p.b - q.b) > kChannelTolerance)
+            ++changed;
+    }
+    return static_cast<double>(changed) / static_cast<double>(a.Pixels().size());
+}
+
+class GoldenFramesTest : public TestSupport::GameSceneTest {
+protected:
+    void ExpectFrame(const std::string& name) {
+        const Engine::Image frame = target->ReadPixels();
+        std::string error;
+        if (std::getenv("LANE_UPDATE_GOLDEN")) {
+            std::filesystem::create_directories(GoldenFile(name).parent_path());
+            ASSERT_TRUE(frame.SavePng(GoldenFile(name), error)) << error;
+            return;
+        }
+        const auto golden = Engine::Image::LoadPng(GoldenFile(name), error);
+        ASSERT_TRUE(golden) << error;
+        const double changed = ChangedShare(frame, *golden);
+        if (changed >= kMostChanged) {
+            const auto seen = std::filesystem::temp_directory_path() / ("lane-" + name + "-seen.png");
+            frame.SavePng(seen, error);
+            ADD_FAILURE() << name << ": " << changed * 100 << "% of the pixels differ from " << GoldenFile(name)
+                          << "; this frame was saved as " << seen;
+        }
+    }
+
+    std::unique_ptr<Engine::OffscreenTarget> target;
+};
+
+TEST_F(GoldenFramesTest, TheFirstLevelBeforeItsStartAndWithItsFirstEnemiesOnTheLane) {
+    std::string error;
+    target = Engine::OffscreenTarget::Create({270, 480}, error);
+    ASSERT_TRUE(target) << error;
+    Engine::Scene& s = StartScene();
+    s.System<Engine::RenderSystem>().SetTarget(target.get());
+    s.Tick(1.0f / 60.0f);
+    ExpectFrame("first-level-loaded");
+    Game::Main::BusSystem::CallLevelStart();
+    for (int frame = 0; frame < 8 * 60; ++frame) s.Tick(1.0f / 60.0f);
+    ExpectFrame("first-level-8s");
+}
+
+} // namespace
