@@ -35,7 +35,7 @@ void AddMarker(Scene& scene, float z, float yawDegrees) {
     box.SetSize({60.0f, 3.0f, 0.5f});
 }
 
-// The lane with the registry running and 250 walkers on it, settled; null when the assets lack the walker.
+// The lane with the registry running and 250 walkers on it, settled; false when the assets lack the walker.
 bool FillLane(Scene& scene) {
     auto* walker = Game::GameAssets().Find<EnemyData>("enemies/WalkerData.json");
     if (!walker) return false;

@@ -25,7 +25,7 @@ public:
     Engine::Serialization::TemplateRef<Environment::GameEnvironment> Environment;
     /// The waves in play order.
     std::vector<Engine::Ref<WaveSystem::Wave>> Waves;
-    /// The traps in the order they are placed along the lane.
+    /// The traps on offer, in the order the trap manager builds them; each stands where its template places it.
     std::vector<Engine::Ref<Features::TrapSystem::Src::TrapDataScriptableObject>> TrapData;
     Engine::Ref<::HeroData> HeroData;
     Engine::Ref<Features::BaseSystem::Src::BaseData> BaseData;

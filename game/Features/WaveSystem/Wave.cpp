@@ -15,14 +15,8 @@ int Wave::EnemyCount() const {
     return count;
 }
 
-void Wave::StartSpawning(std::shared_ptr<Engine::CancellationSource> cts, Engine::Scene& scene,
-                         SpawnObserver spawned) {
-    _cts = std::move(cts);
-    SpawnSchedule(scene, _cts->Token(), std::move(spawned)); // runs on; nobody awaits it
-}
-
-void Wave::StopSpawning() {
-    if (_cts) _cts->Cancel();
+void Wave::StartSpawning(Engine::CancellationToken token, Engine::Scene& scene, SpawnObserver spawned) {
+    SpawnSchedule(scene, std::move(token), std::move(spawned)); // runs on; nobody awaits it
 }
 
 int Wave::PhysicsStepsFor(float seconds, float stepSeconds) {

@@ -1,8 +1,7 @@
 #pragma once
-#include <memory>
 #include <vector>
 
-#include "engine/async/CancellationSource.h"
+#include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/serialization/DataAsset.h"
 #include "engine/serialization/TypeBuilder.h"
@@ -26,12 +25,10 @@ public:
     /// How many enemies the wave spawns in all.
     int EnemyCount() const;
 
-    /// Keeps `cts` and starts the spawning schedule in `scene`, without waiting for it. The
-    /// schedule counts physics steps, so it stands still while the time scale is 0; cancelling
-    /// `cts` stops it at its current wait.
-    void StartSpawning(std::shared_ptr<Engine::CancellationSource> cts, Engine::Scene& scene, SpawnObserver spawned);
-    /// Cancels the running schedule, if any.
-    void StopSpawning();
+    /// Starts the spawning schedule in `scene`, without waiting for it. The schedule counts physics
+    /// steps, so it stands still while the time scale is 0; cancelling `token`'s source stops it at
+    /// its current wait.
+    void StartSpawning(Engine::CancellationToken token, Engine::Scene& scene, SpawnObserver spawned);
 
     /// The whole physics steps nearest to `seconds` (halves to even), the quotient taken in single
     /// precision as the schedule always has.
@@ -41,8 +38,6 @@ public:
 
 private:
     Engine::Task SpawnSchedule(Engine::Scene& scene, Engine::CancellationToken token, SpawnObserver spawned) const;
-
-    std::shared_ptr<Engine::CancellationSource> _cts;
 };
 
 } // namespace Game::WaveSystem

@@ -65,7 +65,7 @@ void WaveManager::StartWave() {
     BusSystem::CallWaveLoad(_currentWaveIndex);
     BusSystem::CallWaveStart(WaveCount());
     std::weak_ptr<Run> run = _run;
-    wave.StartSpawning(_cts, _scene, [run](Features::EnemySystem::Src::EnemyBehaviour& enemy) {
+    wave.StartSpawning(_cts->Token(), _scene, [run](Features::EnemySystem::Src::EnemyBehaviour& enemy) {
         if (auto counting = run.lock()) counting->spawned.emplace_back(&enemy);
     });
 }

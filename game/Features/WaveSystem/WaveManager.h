@@ -35,9 +35,6 @@ public:
     /// Zero-based index of the running wave; −1 before the first.
     int CurrentWaveIndex() const { return _currentWaveIndex; }
     int WaveCount() const { return static_cast<int>(_waves.size()); }
-    /// Enemies of the running wave that are gone, and how many it has.
-    int KilledEnemyCount() const { return _killedEnemyCount; }
-    int TotalEnemyCountInWave() const { return _totalEnemyCountInWave; }
 
 private:
     // The enemies one level start has spawned and not yet counted: departures of anyone else
