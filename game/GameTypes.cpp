@@ -64,6 +64,7 @@ void RegisterGameTypes() {
     auto& types = Engine::Serialization::TypeRegistry::Global();
     Engine::RegisterEngineTypes(types);
 
+    // The upgradable assets, levels, waves, ages and the scenery.
     types.AddAsset<HeroData>("HeroData");
     types.AddAsset<Features::TrapSystem::Src::TrapDataScriptableObject>("TrapDataScriptableObject");
     types.AddAsset<Features::EnergySystem::EnergyData>("EnergyData");
@@ -73,6 +74,8 @@ void RegisterGameTypes() {
     types.AddAsset<TimelineSystem::Timeline>("Timeline");
     types.AddComponent<TimelineSystem::TimelineManager>("TimelineManager");
     types.AddComponent<Environment::GameEnvironment>("GameEnvironment");
+
+    // Developer keys.
     types.AddComponent<DevelopmentSystem::SceneHack>("SceneHack");
 
     // Enemies.
@@ -112,7 +115,7 @@ void RegisterGameTypes() {
     types.AddComponent<TrapRbForce>("TrapRbForce");
     types.AddComponent<LineRendererTweener>("LineRendererTweener");
 
-    // Coins.
+    // Coins and energy.
     types.AddComponent<CurrencySystem::CoinSystemBehaviour>("CoinSystemBehaviour");
     types.AddComponent<Features::EnergySystem::EnergyManager>("EnergyManager");
     types.AddComponent<Coin2D>("Coin2D");
