@@ -6,7 +6,6 @@
 #include "game/AnimationFloatRandomizer.h"
 #include "game/Coin2D.h"
 #include "game/CollectedCoinsLabel.h"
-#include "game/ColliderTrap.h"
 #include "game/DisableMovementZone.h"
 #include "game/FakeVolumetricManager.h"
 #include "game/Features/CorvaneSDK/CorvaneSDKSettings.h"
@@ -35,25 +34,16 @@
 #include "game/Features/ProjectileSystem/ProjectileScriptableObject.h"
 #include "game/Features/TimelineSystem/Timeline.h"
 #include "game/Features/TimelineSystem/TimelineManager.h"
-#include "game/Features/TrapSystem/TrapBehaviour.h"
-#include "game/Features/TrapSystem/TrapDataScriptableObject.h"
-#include "game/Features/TrapSystem/TrapDamage.h"
-#include "game/Features/TrapSystem/TrapManager.h"
-#include "game/Features/TrapSystem/TrapRotation.h"
+#include "game/Features/TrapSystem/TrapTypes.h"
 #include "game/Features/WaveSystem/Wave.h"
-#include "game/FloatVariableReference.h"
 #include "game/GameLayers.h"
 #include "game/GeneralComponents/BaseHealthBar.h"
 #include "game/GeneralComponents/Destructable.h"
 #include "game/GeneralComponents/HealthBar.h"
-#include "game/LineRendererTweener.h"
 #include "game/RotateComponent.h"
 #include "game/RotateSystem.h"
 #include "game/SmokeParticleFx.h"
 #include "game/SplashCollisionHandler.h"
-#include "game/SubTrapBehaviour.h"
-#include "game/TrapMovement.h"
-#include "game/TrapRbForce.h"
 
 namespace Game {
 
@@ -66,7 +56,6 @@ void RegisterGameTypes() {
 
     // The upgradable assets, levels, waves, ages and the scenery.
     types.AddAsset<HeroData>("HeroData");
-    types.AddAsset<Features::TrapSystem::Src::TrapDataScriptableObject>("TrapDataScriptableObject");
     types.AddAsset<Features::EnergySystem::EnergyData>("EnergyData");
     types.AddAsset<Features::BaseSystem::Src::BaseData>("BaseData");
     types.AddAsset<WaveSystem::Wave>("Wave");
@@ -104,16 +93,7 @@ void RegisterGameTypes() {
     types.AddComponent<Features::BaseSystem::Src::BaseManager>("BaseManager");
 
     // Traps.
-    types.AddComponent<Features::TrapSystem::Src::TrapManager>("TrapManager");
-    types.AddComponent<Features::TrapSystem::Src::TrapBehaviour>("TrapBehaviour");
-    types.AddComponent<Features::TrapSystem::Src::TrapDamage>("TrapDamage");
-    types.AddComponent<Features::TrapSystem::Src::TrapRotation>("TrapRotation");
-    types.AddComponent<SubTrapBehaviour>("SubTrapBehaviour");
-    types.AddComponent<FloatVariableReference>("FloatVariableReference");
-    types.AddComponent<ColliderTrap>("ColliderTrap");
-    types.AddComponent<TrapMovement>("TrapMovement");
-    types.AddComponent<TrapRbForce>("TrapRbForce");
-    types.AddComponent<LineRendererTweener>("LineRendererTweener");
+    Features::TrapSystem::RegisterTrapTypes(types);
 
     // Coins and energy.
     types.AddComponent<CurrencySystem::CoinSystemBehaviour>("CoinSystemBehaviour");

@@ -13,6 +13,7 @@
 #include "game/Features/TrapSystem/TrapDataScriptableObject.h"
 #include "game/Features/TrapSystem/TrapManager.h"
 #include "game/Features/TrapSystem/TrapRotation.h"
+#include "game/Features/TrapSystem/TrapTypes.h"
 #include "game/FloatVariableReference.h"
 #include "game/LineRendererTweener.h"
 #include "game/SubTrapBehaviour.h"
@@ -61,18 +62,8 @@ inline std::string Call(const std::string& target, const std::string& component,
 /// The documents' type names for traps (as the game registers them) and an enemy.
 inline void RegisterTrapTypes(Engine::Serialization::TypeRegistry& types) {
     Engine::RegisterEngineTypes(types);
-    types.AddComponent<TrapManager>("TrapManager");
-    types.AddComponent<TrapBehaviour>("TrapBehaviour");
-    types.AddComponent<TrapDamage>("TrapDamage");
-    types.AddComponent<TrapRotation>("TrapRotation");
-    types.AddComponent<SubTrapBehaviour>("SubTrapBehaviour");
-    types.AddComponent<FloatVariableReference>("FloatVariableReference");
-    types.AddComponent<ColliderTrap>("ColliderTrap");
-    types.AddComponent<TrapMovement>("TrapMovement");
-    types.AddComponent<TrapRbForce>("TrapRbForce");
-    types.AddComponent<LineRendererTweener>("LineRendererTweener");
+    Game::Features::TrapSystem::RegisterTrapTypes(types);
     types.AddComponent<Game::Features::EnemySystem::Src::EnemyBehaviour>("EnemyBehaviour");
-    types.AddAsset<TrapDataScriptableObject>("TrapDataScriptableObject");
 }
 
 /// A scene over a fresh data folder and a database of trap documents added by each test.
