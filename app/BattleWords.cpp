@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <sstream>
 #include <fstream>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "app/GameSession.h"
 #include "app/ProcessClock.h"
 #include "app/ScriptDriver.h"
+#include "app/WordArguments.h"
 #include "game/Features/EnemySystem/EnemyBehaviour.h"
 #include "game/Features/EnemySystem/EnemyManager.h"
 
@@ -22,11 +25,7 @@ using Outcome = ScriptDriver::Outcome;
 using Game::Features::EnemySystem::Src::EnemyBehaviour;
 using Game::Features::EnemySystem::Src::EnemyManager;
 
-bool ParseSeconds(const std::string& text, double& seconds) {
-    char* end = nullptr;
-    seconds = std::strtod(text.c_str(), &end);
-    return !text.empty() && end == text.c_str() + text.size() && std::isfinite(seconds) && seconds >= 0;
-}
+constexpr double kUntilLimitSeconds = 600.0;
 
 Outcome Trace(GameSession& session, const std::vector<std::string>& args, std::ostream& out) {
     if (args.empty()) return {"trace needs the names of events"};
@@ -38,8 +37,8 @@ Outcome Trace(GameSession& session, const std::vector<std::string>& args, std::o
 // `until LevelWin,LevelLose 300`: the first of the events ends the wait.
 Outcome Until(GameSession& session, const std::vector<std::string>& args, std::ostream& out) {
     if (args.empty() || args.size() > 2) return {"until takes event names (a,b,...) and at most a number of seconds"};
-    double limit = 600.0;
-    if (args.size() == 2 && !ParseSeconds(args[1], limit)) return {"\"" + args[1] + "\" is not a duration in seconds"};
+    const auto limit = args.size() == 2 ? ParseSeconds(args[1]) : std::optional<double>(kUntilLimitSeconds);
+    if (!limit) return {"\"" + args[1] + "\" is not a duration in seconds"};
     EventWatch& events = session.Events(out);
     std::vector<std::pair<std::string, long>> awaited; // name, count before the wait
     for (std::size_t start = 0; start <= args[0].size();) {
@@ -49,13 +48,15 @@ Outcome Until(GameSession& session, const std::vector<std::string>& args, std::o
         awaited.emplace_back(name, events.Count(name));
         start = comma + 1;
     }
-    const long frames = std::lround(limit / GameSession::kHeadlessFrameTime);
+    const long frames = std::lround(*limit / GameSession::kHeadlessFrameTime);
     for (long frame = 0; frame < frames; ++frame) {
         session.AdvanceFrames(1);
         for (const auto& [name, before] : awaited)
             if (events.Count(name) > before) return {};
     }
-    return {args[0] + " was not raised within " + (args.size() == 2 ? args[1] : std::string("600")) + " s"};
+    std::ostringstream message;
+    message << args[0] << " was not raised within " << *limit << " s";
+    return {message.str()};
 }
 
 // Peak resident memory of the process in kilobytes, from the kernel's own count (0 if unknown).
@@ -84,10 +85,8 @@ Outcome Timing(GameSession& session, const std::vector<std::string>& args, std::
 }
 
 Outcome Damage(GameSession& session, const std::vector<std::string>& args, std::ostream&) {
-    char* end = nullptr;
-    const float amount = args.size() == 2 ? std::strtof(args[1].c_str(), &end) : 0.0f;
-    if (args.size() != 2 || args[0] != "all" || end != args[1].c_str() + args[1].size() || !std::isfinite(amount))
-        return {"damage takes \"all\" and an amount"};
+    const auto amount = args.size() == 2 ? ParseArgument<float>(args[1]) : std::nullopt;
+    if (!amount || args[0] != "all") return {"damage takes \"all\" and an amount"};
     const auto* enemies = session.GetScene().FindObjectOfType<EnemyManager>(true);
     if (!enemies) return {"there is no enemy registry in the scene"};
     // The registry shifts as enemies die: take the handles first.
@@ -95,7 +94,7 @@ Outcome Damage(GameSession& session, const std::vector<std::string>& args, std::
     for (const auto& enemy : enemies->Enemies())
         if (enemy) live.push_back(enemy);
     for (const auto& enemy : live)
-        if (enemy) enemy->Damage(amount);
+        if (enemy) enemy->Damage(*amount);
     return {};
 }
 
@@ -103,7 +102,7 @@ Outcome Damage(GameSession& session, const std::vector<std::string>& args, std::
 
 void AddBattleWords(ScriptDriver& driver) {
     driver.AddWord("trace", "trace EVENT...", Trace);
-    driver.AddWord("until", "until EVENT [MAX_SECONDS]", Until);
+    driver.AddWord("until", "until EVENT[,EVENT...] [MAX_SECONDS]", Until);
     driver.AddWord("damage", "damage all N", Damage);
     driver.AddWord("timing", "timing", Timing);
 }

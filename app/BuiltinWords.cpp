@@ -4,9 +4,9 @@
 #include "app/GameSession.h"
 #include "app/ScriptDriver.h"
 #include "app/StateReport.h"
+#include "app/WordArguments.h"
 #include "engine/input/Keyboard.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace App {
@@ -15,22 +15,18 @@ namespace {
 using Outcome = ScriptDriver::Outcome;
 
 Outcome Frames(GameSession& session, const std::vector<std::string>& args, std::ostream&) {
-    long frames = 0;
     if (args.size() != 1) return {"frames takes one count"};
-    const auto [end, ec] = std::from_chars(args[0].data(), args[0].data() + args[0].size(), frames);
-    if (ec != std::errc() || end != args[0].data() + args[0].size() || frames < 0)
-        return {"\"" + args[0] + "\" is not a count of frames"};
-    session.AdvanceFrames(frames);
+    const auto frames = ParseArgument<long>(args[0]);
+    if (!frames || *frames < 0) return {"\"" + args[0] + "\" is not a count of frames"};
+    session.AdvanceFrames(*frames);
     return {};
 }
 
 Outcome Seconds(GameSession& session, const std::vector<std::string>& args, std::ostream&) {
     if (args.size() != 1) return {"seconds takes one duration"};
-    char* end = nullptr;
-    const double seconds = std::strtod(args[0].c_str(), &end);
-    if (end != args[0].c_str() + args[0].size() || !std::isfinite(seconds) || seconds < 0)
-        return {"\"" + args[0] + "\" is not a duration in seconds"};
-    session.AdvanceFrames(std::lround(seconds / GameSession::kHeadlessFrameTime));
+    const auto seconds = ParseSeconds(args[0]);
+    if (!seconds) return {"\"" + args[0] + "\" is not a duration in seconds"};
+    session.AdvanceFrames(std::lround(*seconds / GameSession::kHeadlessFrameTime));
     return {};
 }
 

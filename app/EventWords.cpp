@@ -1,14 +1,12 @@
 #include "app/EventWords.h"
 
+#include "app/WordArguments.h"
+
 #include "game/Features/Main/BusSystem.h"
 
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <tuple>
 #include <type_traits>
 
@@ -20,37 +18,6 @@ using Game::Main::BusSystem;
 template <class T>
 constexpr bool kTextual = std::is_same_v<T, int> || std::is_same_v<T, float> || std::is_same_v<T, bool> ||
                           std::is_same_v<T, glm::vec3>;
-
-template <class T>
-std::optional<T> Parse(const std::string& text) {
-    if constexpr (std::is_same_v<T, bool>) {
-        if (text == "true") return true;
-        if (text == "false") return false;
-        return std::nullopt;
-    } else if constexpr (std::is_same_v<T, int>) {
-        int value = 0;
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-        return value;
-    } else if constexpr (std::is_same_v<T, float>) {
-        char* end = nullptr;
-        const float value = std::strtof(text.c_str(), &end);
-        if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
-        return value;
-    } else {
-        glm::vec3 v;
-        std::istringstream in(text);
-        std::string part;
-        for (int i = 0; i < 3; ++i) {
-            if (!std::getline(in, part, ',')) return std::nullopt;
-            const auto f = Parse<float>(part);
-            if (!f) return std::nullopt;
-            v[i] = *f;
-        }
-        if (std::getline(in, part)) return std::nullopt;
-        return v;
-    }
-}
 
 template <class T>
 const char* KindName() {
@@ -75,7 +42,7 @@ Raise MakeRaise(void (*raiser)(Params...)) {
             std::size_t index = 0;
             auto parseOne = [&]<class T>(std::type_identity<T>) -> T {
                 const std::string& text = args[index++];
-                auto value = Parse<T>(text);
+                auto value = ParseArgument<T>(text);
                 if (!value && error.empty())
                     error = "argument " + std::to_string(index) + " of event " + name + ", \"" + text + "\", is not " +
                             KindName<T>();

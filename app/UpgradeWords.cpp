@@ -1,9 +1,8 @@
 #include "app/UpgradeWords.h"
 
-#include <charconv>
-
 #include "app/GameSession.h"
 #include "app/ScriptDriver.h"
+#include "app/WordArguments.h"
 #include "engine/core/Scene.h"
 #include "game/Features/BaseSystem/BaseManager.h"
 #include "game/Features/CurrencySystem/CoinSystemBehaviour.h"
@@ -45,12 +44,10 @@ Outcome Print(std::ostream& out, const std::string& what, UpgradeResult result) 
 
 Outcome TrapWord(GameSession& session, const std::vector<std::string>& args, std::ostream& out, bool unlock) {
     const char* usage = unlock ? "unlock trap I" : "upgrade trap I";
-    int index = -1;
-    if (args.size() != 2 || args[0] != "trap" ||
-        std::from_chars(args[1].data(), args[1].data() + args[1].size(), index).ptr != args[1].data() + args[1].size())
-        return {std::string("expected ") + usage};
+    const auto index = args.size() == 2 && args[0] == "trap" ? ParseArgument<int>(args[1]) : std::nullopt;
+    if (!index) return {std::string("expected ") + usage};
     std::string error;
-    auto* adapter = session.TrapUpgrades().Adapter(session.GetScene(), index, error);
+    auto* adapter = session.TrapUpgrades().Adapter(session.GetScene(), *index, error);
     if (!adapter) return {error};
     UpgradeResult result = UpgradeResult::Error;
     if (unlock)
@@ -89,16 +86,14 @@ Outcome Upgrade(GameSession& session, const std::vector<std::string>& args, std:
 
 // As the level's result panel does: the collected coins become gold, and the record is saved.
 Outcome Bank(GameSession& session, const std::vector<std::string>& args, std::ostream& out) {
-    float times = 1.0f;
-    if (args.size() > 1 || (args.size() == 1 && std::from_chars(args[0].data(), args[0].data() + args[0].size(), times).ptr !=
-                                                    args[0].data() + args[0].size()))
-        return {"bank takes at most a multiplier, e.g. bank 2"};
+    const auto times = args.empty() ? std::optional<float>(1.0f) : ParseArgument<float>(args[0]);
+    if (args.size() > 1 || !times) return {"bank takes at most a multiplier, e.g. bank 2"};
     Engine::Scene& scene = session.GetScene();
     auto* coins = Coins(scene);
     auto* localDB = scene.FindObjectOfType<Game::DB::LocalDB>(true);
     if (!coins || !localDB) return {"there is no coin system or record in the scene"};
     const int collected = coins->TemporaryCoins();
-    coins->ConvertCoinsTemporaryToPermanent(times);
+    coins->ConvertCoinsTemporaryToPermanent(*times);
     localDB->SaveGameData();
     out << "bank: " << collected << " collected, gold now " << localDB->GameData()->GoldCoins << '\n';
     return {};

@@ -1,0 +1,56 @@
+#pragma once
+// Reading the arguments of script words: one spelling of numbers and switches for every word.
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <type_traits>
+
+#include <glm/vec3.hpp>
+
+namespace App {
+
+/// `text` as a T: `true`/`false`, a whole number (int, long), a finite number (float, double) or a
+/// vector `x,y,z`; nothing when the text is not one, whole.
+template <class T>
+std::optional<T> ParseArgument(const std::string& text) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (text == "true") return true;
+        if (text == "false") return false;
+        return std::nullopt;
+    } else if constexpr (std::is_integral_v<T>) {
+        T value = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+        return value;
+    } else if constexpr (std::is_floating_point_v<T>) {
+        char* end = nullptr;
+        const T value = static_cast<T>(std::strtod(text.c_str(), &end));
+        if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
+        return value;
+    } else {
+        static_assert(std::is_same_v<T, glm::vec3>, "a kind of argument the words do not read");
+        glm::vec3 v;
+        std::istringstream in(text);
+        std::string part;
+        for (int i = 0; i < 3; ++i) {
+            if (!std::getline(in, part, ',')) return std::nullopt;
+            const auto f = ParseArgument<float>(part);
+            if (!f) return std::nullopt;
+            v[i] = *f;
+        }
+        if (std::getline(in, part)) return std::nullopt;
+        return v;
+    }
+}
+
+/// A duration in seconds: a finite number, not negative.
+inline std::optional<double> ParseSeconds(const std::string& text) {
+    const auto seconds = ParseArgument<double>(text);
+    if (!seconds || *seconds < 0) return std::nullopt;
+    return seconds;
+}
+
+} // namespace App
