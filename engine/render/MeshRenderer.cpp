@@ -1,10 +1,9 @@
 #include "engine/render/MeshRenderer.h"
 
-#include "engine/serialization/EnumName.h"
-#include "engine/serialization/TypeBuilder.h"
-
 #include "engine/core/Transform.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/serialization/EnumName.h"
+#include "engine/serialization/TypeBuilder.h"
 
 namespace Engine {
 

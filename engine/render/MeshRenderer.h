@@ -11,9 +11,9 @@ template <class T>
 class TypeBuilder;
 }
 
-
-/// Draws a mesh at its object's placement with its material. Without a mesh or a live material
-/// it draws nothing.
+/// Draws a mesh at its object's placement with its material. One woken without a mesh takes its
+/// authored primitive (a box unless a document names another); without a live material it draws
+/// nothing.
 class MeshRenderer final : public Renderer {
 public:
     MeshRenderer() = default;

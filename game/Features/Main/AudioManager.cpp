@@ -19,15 +19,7 @@ AudioManager* AudioManager::Instance() { return _instance.Get(); }
 AudioManager::AudioManager(std::shared_ptr<const Engine::IO::PreferenceStore> preferences)
     : _preferences(std::move(preferences)) {}
 
-void AudioManager::SetSceneValues(SceneValues values) {
-    _uiAudioSource = values.uiAudioSource;
-    _shortAudioSourceInGame = values.shortAudioSourceInGame;
-    _longAudioSource = values.longAudioSource;
-    _killClip = std::move(values.killClip);
-    _damageClip = std::move(values.damageClip);
-    _winClip = std::move(values.winClip);
-    _loseClip = std::move(values.loseClip);
-}
+void AudioManager::SetSceneValues(SceneValues values) { _scene = std::move(values); }
 
 void AudioManager::Awake() {
     if (_instance && _instance.Get() != this)
@@ -40,32 +32,32 @@ void AudioManager::Awake() {
 
 void AudioManager::OnDestroy() { BusSystem::LevelStart.Unsubscribe(this, &AudioManager::OnLevelStart); }
 
-void AudioManager::PlayKill(float volume) { PlayOneShot(_killClip, volume); }
-void AudioManager::PlayDamage(float volume) { PlayOneShot(_damageClip, volume); }
-void AudioManager::PlayWin() { PlayEndOfLevel(_winClip); }
-void AudioManager::PlayLose() { PlayEndOfLevel(_loseClip); }
+void AudioManager::PlayKill(float volume) { PlayOneShot(_scene.killClip, volume); }
+void AudioManager::PlayDamage(float volume) { PlayOneShot(_scene.damageClip, volume); }
+void AudioManager::PlayWin() { PlayEndOfLevel(_scene.winClip); }
+void AudioManager::PlayLose() { PlayEndOfLevel(_scene.loseClip); }
 
 void AudioManager::PlayButtonClick() {
-    if (AudioState && _uiAudioSource) _uiAudioSource->Play();
+    if (AudioState && _scene.uiAudioSource) _scene.uiAudioSource->Play();
 }
 
 void AudioManager::PlayOneShot(const std::shared_ptr<const Engine::AudioClip>& clip, float volume) {
-    if (AudioState && !_oneShotDisabled && _shortAudioSourceInGame) _shortAudioSourceInGame->PlayOneShot(clip, volume);
+    if (AudioState && !_oneShotDisabled && _scene.shortAudioSourceInGame) _scene.shortAudioSourceInGame->PlayOneShot(clip, volume);
 }
 
 void AudioManager::PlayEndOfLevel(const std::shared_ptr<const Engine::AudioClip>& clip) {
     if (!AudioState) return;
     // The music stands alone: effects still sounding stop, and new ones wait for the next level.
-    if (_shortAudioSourceInGame) _shortAudioSourceInGame->SetEnabled(false);
+    if (_scene.shortAudioSourceInGame) _scene.shortAudioSourceInGame->SetEnabled(false);
     _oneShotDisabled = true;
-    if (!_longAudioSource) return;
-    _longAudioSource->SetClip(clip);
-    _longAudioSource->Play();
+    if (!_scene.longAudioSource) return;
+    _scene.longAudioSource->SetClip(clip);
+    _scene.longAudioSource->Play();
 }
 
 void AudioManager::OnLevelStart() {
     _oneShotDisabled = false;
-    if (_shortAudioSourceInGame) _shortAudioSourceInGame->SetEnabled(true);
+    if (_scene.shortAudioSourceInGame) _scene.shortAudioSourceInGame->SetEnabled(true);
 }
 
 AudioManager& CreateAudioManager(Engine::Scene& scene, const std::filesystem::path& soundsFolder,

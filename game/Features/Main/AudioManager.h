@@ -69,13 +69,7 @@ private:
     static Engine::Ref<AudioManager> _instance;
 
     std::shared_ptr<const Engine::IO::PreferenceStore> _preferences;
-    Engine::Ref<Engine::AudioSource> _uiAudioSource;
-    Engine::Ref<Engine::AudioSource> _shortAudioSourceInGame;
-    Engine::Ref<Engine::AudioSource> _longAudioSource;
-    std::shared_ptr<const Engine::AudioClip> _killClip;
-    std::shared_ptr<const Engine::AudioClip> _damageClip;
-    std::shared_ptr<const Engine::AudioClip> _winClip;
-    std::shared_ptr<const Engine::AudioClip> _loseClip;
+    SceneValues _scene;
     bool _oneShotDisabled = false;
 };
 
