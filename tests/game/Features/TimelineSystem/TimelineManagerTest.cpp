@@ -83,11 +83,7 @@ TEST(ShippedAssets, LoadWithoutErrorsAndGiveThreeAgesOfThreePlayableLevels) {
     Engine::Serialization::AssetDatabase database(Engine::Serialization::TypeRegistry::Global());
     const std::filesystem::path assets = LANE_ASSETS_DIR;
     std::vector<std::string> errors;
-    for (const auto& error : database.LoadFolder(assets)) {
-        const std::string relative = std::filesystem::path(error.file).lexically_relative(assets).generic_string();
-        // Those two folders belong to another conversion in progress.
-        if (!relative.starts_with("remote/") && !relative.starts_with("settings/")) errors.push_back(error.Line());
-    }
+    for (const auto& error : database.LoadFolder(assets)) errors.push_back(error.Line());
     EXPECT_EQ(errors, std::vector<std::string>{});
 
     Engine::Scene scene;
