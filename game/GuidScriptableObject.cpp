@@ -65,6 +65,7 @@ void GuidScriptableObject::WarnSaveFileNotFound() const {
 
 void GuidScriptableObject::WriteProgressText(std::string_view folder, const std::string& text) const {
     const std::filesystem::path file = ProgressFilePath(folder);
+    _lastSaveSucceeded = false;
     if (_saveBlocked) {
         Engine::Log::Error("Progress of " + Guid().ToString() + " was not saved: " + file.string() +
                            " holds damaged progress that could not be kept aside.");
@@ -72,6 +73,7 @@ void GuidScriptableObject::WriteProgressText(std::string_view folder, const std:
     }
     Engine::IO::IoResult written = Files::CreateDirectories(file.parent_path());
     if (written.Ok()) written = Files::WriteTextAtomic(file, text);
+    _lastSaveSucceeded = written.Ok();
     if (!written.Ok())
         Engine::Log::Error("Progress of " + Guid().ToString() + " was not saved to " + file.string() + ": " + written.Message());
 }

@@ -27,6 +27,9 @@ public:
     /// The level index reached: a key of the asset's per-level table.
     std::int32_t PersistentIndexInProperties = 0;
 
+    /// Whether the last write of the progress file reached the disk (false before any write).
+    bool LastSaveSucceeded() const { return _lastSaveSucceeded; }
+
 protected:
     /// The progress file of this asset in `folder` (one of the kind folders).
     std::filesystem::path ProgressFilePath(std::string_view folder) const;
@@ -63,4 +66,5 @@ private:
 
     // Set while a damaged progress file could not be moved aside: saving would destroy it.
     bool _saveBlocked = false;
+    mutable bool _lastSaveSucceeded = false;
 };

@@ -141,7 +141,7 @@ private:
     /// Whether the changed index reached the progress file; if not, all three numbers go back to
     /// `before` (setting the manager's level saves the old index again).
     bool KeepIfSaved(Asset& asset, const char* change, const Levels& before) {
-        if (ConfirmProgressSaved(asset, Asset::kFolder, change)) return true;
+        if (ConfirmProgressSaved(asset, change)) return true;
         asset.PersistentIndexInProperties = before.saved;
         _persistentIndex = before.copy;
         _manager.SetLevel(before.manager);

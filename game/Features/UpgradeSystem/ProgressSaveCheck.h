@@ -1,16 +1,12 @@
 #pragma once
-#include <optional>
 #include <string_view>
 
 #include "game/GuidScriptableObject.h"
 
 namespace Game::UpgradeSystem {
 
-/// Whether the progress file of `asset` in its kind's `folder` now holds the asset's
-/// PersistentIndexInProperties (and, when given, `unlocked`). An asset's SaveData reports a failed
-/// write only in the log, so the upgrade rules read the file back before they keep a change; when
-/// it does not hold the change, this logs that `change` ("The upgrade") of the asset was undone.
-bool ConfirmProgressSaved(const GuidScriptableObject& asset, std::string_view folder, std::string_view change,
-                          std::optional<bool> unlocked = std::nullopt);
+/// Whether the save that `change` ("The upgrade") just made of `asset` reached its progress file;
+/// when it did not, logs that the change was undone. The save itself has already logged why.
+bool ConfirmProgressSaved(const GuidScriptableObject& asset, std::string_view change);
 
 } // namespace Game::UpgradeSystem

@@ -74,7 +74,7 @@ bool UpgradableTrapBehaviour::TryUnlock(UpgradeResult& upgradeResult) {
     data->Unlocked = true;
     // Saved before the trap is shown, so that an unlock the disk did not take shows nothing.
     data->SaveData();
-    if (!ConfirmProgressSaved(*data, TrapDataScriptableObject::kFolder, "The unlock", true)) {
+    if (!ConfirmProgressSaved(*data, "The unlock")) {
         data->PersistentIndexInProperties = savedIndex;
         data->Unlocked = false;
         RefundGold(_coinManager, price);

@@ -37,7 +37,6 @@ void WaveManager::Dispose() {
 }
 
 void WaveManager::SetContext(LevelSystem::Level* level) {
-    _currentLevel = level;
     _waves.clear();
     if (!level) return;
     for (const auto& wave : level->Waves)

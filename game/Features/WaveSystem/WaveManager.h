@@ -50,7 +50,6 @@ private:
 
     Engine::Scene& _scene;
     std::vector<Wave*> _waves;
-    LevelSystem::Level* _currentLevel = nullptr;
     int _currentWaveIndex = -1;
     int _killedEnemyCount = 0;
     int _totalEnemyCountInWave = 0;
