@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/math/LookRotation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,8 +94,7 @@ void Transform::Rotate(const glm::vec3& axis, float degrees, Space space) {
 void Transform::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
     const glm::vec3 direction = worldTarget - Position();
     if (glm::dot(direction, direction) < 1e-12f) return;
-    // Left-handed: +z forward, as every transform here.
-    SetRotation(glm::quatLookAtLH(glm::normalize(direction), worldUp));
+    SetRotation(LookRotation(direction, worldUp));
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {

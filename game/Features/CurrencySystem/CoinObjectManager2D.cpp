@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/math/LookRotation.h"
 #include "game/Features/CurrencySystem/CoinManager.h"
 #include "game/Features/Main/BusSystem.h"
 
@@ -24,20 +25,12 @@ constexpr float kSpawnHeight = 1.5f;
 // The orders the coins draw with start here again at every level start.
 constexpr std::uint32_t kFirstOrderOfALevel = 100;
 
-/// The rotation whose forward (+z) is `forward` and whose up leans to world up; a forward along
-/// world up (a camera looking straight down) is turned to without a roll.
-glm::quat LookRotation(const glm::vec3& forward) {
-    const glm::vec3 direction = glm::normalize(forward);
-    if (glm::length(glm::cross(direction, kWorldUp)) < 1e-6f) return glm::quat(glm::vec3(0.0f, 0.0f, 1.0f), direction);
-    return glm::quatLookAtLH(direction, kWorldUp);
-}
-
 } // namespace
 
 void CoinObjectManager2D::CoinMovementJob::Execute(int index, Engine::Transform& transform) const {
     const auto i = static_cast<std::size_t>(index);
     if (!ActiveStates[i]) return;
-    transform.SetRotation(LookRotation(CameraForward));
+    transform.SetRotation(Engine::LookRotation(CameraForward));
     Speeds[i] *= std::exp(-Gravity * DeltaTime);
     Positions[i] += glm::vec3(0.0f, Speeds[i] * DeltaTime, 0.0f);
     if (Speeds[i] >= kStopSpeed)

@@ -2,10 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/math/LookRotation.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/Features/EnemySystem/EnemyAnimator.h"
 #include "game/Features/EnemySystem/EnemyBehaviour.h"
-#include "game/Features/EnemySystem/LookRotation.h"
 #include "game/Features/Main/BusSystem.h"
 
 #include <glm/gtx/norm.hpp>
@@ -108,7 +108,7 @@ void EnemyMovementManager::FixedTick() {
 
         if (glm::length2(movement.Velocity) <= kTurnSpeedSquared) continue;
         RotationData& rotation = _enemyRotationDatas[slot];
-        const glm::quat heading = LookRotation(glm::normalize(movement.Velocity));
+        const glm::quat heading = Engine::LookRotation(glm::normalize(movement.Velocity));
         const float share = std::clamp(rotation.SmoothingValue * step, 0.0f, 1.0f);
         rotation.Rotation = glm::slerp(transform->Rotation(), heading, share);
         if (body)
@@ -143,7 +143,7 @@ void EnemyMovementManager::UpdateMovementDirection(EnemyBehaviour& enemy, glm::v
     MovementData& movement = _enemyMovementDatas[slot];
     movement.TargetX = enemy.GetTransform().Position().x;
     movement.Velocity = newDirection * movement.ZSpeed;
-    _enemyRotationDatas[slot].Rotation = LookRotation(newDirection);
+    _enemyRotationDatas[slot].Rotation = Engine::LookRotation(newDirection);
 }
 
 bool EnemyMovementManager::GetMovementEnabled(const Engine::Transform& enemyTransform) const {

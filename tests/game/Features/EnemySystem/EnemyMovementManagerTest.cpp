@@ -2,7 +2,7 @@
 // clear after a loss.
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/Features/EnemySystem/LookRotation.h"
+#include "engine/math/LookRotation.h"
 #include "tests/game/Features/EnemySystem/EnemyFixture.h"
 
 #include <glm/gtx/quaternion.hpp>
@@ -45,7 +45,7 @@ TEST_F(EnemyMovementTest, ANewHeadingSetsTheSpeedAndTheBodyTurnsItsShareOfTheRem
     const int slot = Movement().SlotOf(enemy.GetTransform());
     ExpectNear(Movement().MovementAt(slot).Velocity, left * 3.0f);
 
-    const glm::quat heading = LookRotation(left);
+    const glm::quat heading = Engine::LookRotation(left);
     float remaining = AngleBetween(enemy.GetTransform().Rotation(), heading);
     for (int step = 0; step < 3; ++step) {
         const glm::vec3 before = enemy.GetTransform().Position();
