@@ -6,6 +6,7 @@
 #include "engine/serialization/Guid.h"
 #include "engine/serialization/TypeRegistry.h"
 #include "game/GameTypes.h"
+#include "tests/support/GuidText.h"
 
 #include <memory>
 #include <string>
@@ -13,11 +14,7 @@
 
 namespace TestSupport {
 
-/// "00000000-0000-0000-0000-0000000000nn", quoted for a document.
-inline std::string GuidText(int n) {
-    std::string digits = std::to_string(n);
-    return "00000000-0000-0000-0000-" + std::string(12 - digits.size(), '0') + digits;
-}
+/// A numbered GUID (see GuidText), quoted for a document.
 inline std::string Quoted(int guid) { return "\"" + GuidText(guid) + "\""; }
 
 inline std::string QuotedList(const std::vector<int>& guids) {

@@ -4,6 +4,7 @@
 #include "engine/serialization/AssetDatabase.h"
 #include "engine/serialization/TypeBuilder.h"
 #include "engine/serialization/TypeRegistry.h"
+#include "tests/support/GuidText.h"
 
 #include <array>
 #include <map>
@@ -247,11 +248,7 @@ inline std::unique_ptr<TypeRegistry> MakeRegistry() {
     return types;
 }
 
-/// The GUID text with `n` as its last digits ("00000000-0000-0000-0000-000000000007").
-inline std::string GuidText(int n) {
-    std::string tail = std::to_string(n);
-    return "00000000-0000-0000-0000-" + std::string(12 - tail.size(), '0') + tail;
-}
+using TestSupport::GuidText;
 
 /// The lines of a list of errors, for exact comparison.
 inline std::vector<std::string> Lines(const LoadErrors& errors) {

@@ -10,6 +10,7 @@
 #include "game/Features/HeroSystem/HeroData.h"
 #include "game/Features/TrapSystem/TrapDataScriptableObject.h"
 #include "game/GameTypes.h"
+#include "tests/support/GuidText.h"
 #include "tests/support/TemporaryDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -29,10 +30,7 @@ using Game::Features::EnergySystem::EnergyData;
 using Game::Features::TrapSystem::Src::TrapDataScriptableObject;
 using Lines = std::vector<Engine::LogLine>;
 
-std::string GuidText(int n) {
-    std::string digits = std::to_string(n);
-    return "00000000-0000-0000-0000-" + std::string(12 - digits.size(), '0') + digits;
-}
+using TestSupport::GuidText;
 
 std::string Warning(int guid) {
     return "Save file not found for " + GuidText(guid) + ". Creating a new one with default values.";

@@ -10,6 +10,7 @@
 #include "game/Features/Main/BusSystem.h"
 #include "game/GameLayers.h"
 #include "game/GameTypes.h"
+#include "tests/support/GuidText.h"
 #include "tests/support/TemporaryDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -23,10 +24,7 @@ namespace BattleTest {
 
 using Game::Features::EnemySystem::Src::EnemyBehaviour;
 
-inline std::string GuidText(int n) {
-    std::string digits = std::to_string(n);
-    return "00000000-0000-0000-0000-" + std::string(12 - digits.size(), '0') + digits;
-}
+using TestSupport::GuidText;
 
 /// Every SpawnProjectile raised while it lives.
 class ShotRecorder {
