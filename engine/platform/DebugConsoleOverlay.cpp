@@ -2,9 +2,10 @@
 
 #include "engine/debug/DebugConsole.h"
 
+#include "engine/platform/ImGuiSdlRenderer.h"
+
 #include <imgui.h>
 #include <backends/imgui_impl_sdl.h>
-#include <backends/imgui_impl_sdlrenderer.h>
 
 namespace Engine {
 
@@ -15,11 +16,11 @@ DebugConsoleOverlay::DebugConsoleOverlay(SDL_Window* window, SDL_Renderer* rende
     ImGui::GetIO().IniFilename = nullptr; // no layout file beside the game
     ImGui::StyleColorsDark();
     ImGui_ImplSDL2_InitForSDLRenderer(window);
-    ImGui_ImplSDLRenderer_Init(renderer);
+    _renderer = std::make_unique<ImGuiSdlRenderer>(renderer);
 }
 
 DebugConsoleOverlay::~DebugConsoleOverlay() {
-    ImGui_ImplSDLRenderer_Shutdown();
+    _renderer.reset();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
 }
@@ -40,7 +41,6 @@ bool DebugConsoleOverlay::Handle(const SDL_Event& event) {
 
 void DebugConsoleOverlay::Draw() {
     if (!_shown) return;
-    ImGui_ImplSDLRenderer_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     ImGui::SetNextWindowPos(ImVec2(8, 8), ImGuiCond_FirstUseEver);
@@ -73,7 +73,7 @@ void DebugConsoleOverlay::Draw() {
     }
     ImGui::End();
     ImGui::Render();
-    ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+    _renderer->Render(*ImGui::GetDrawData());
 }
 
 } // namespace Engine

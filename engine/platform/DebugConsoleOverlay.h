@@ -2,11 +2,15 @@
 // Internal to the platform module: draws the debug console with Dear ImGui over the window.
 #include <SDL.h>
 
+#include <memory>
+
 namespace Engine::Debug {
 class DebugConsole;
 }
 
 namespace Engine {
+
+class ImGuiSdlRenderer;
 
 /// The debug console drawn over the game in the desktop window: one collapsible group per
 /// category, numbers as sliders with their range and step, operations as buttons. The Backquote
@@ -25,6 +29,7 @@ public:
 
 private:
     Debug::DebugConsole& _console;
+    std::unique_ptr<ImGuiSdlRenderer> _renderer;
     bool _shown = false;
 };
 
