@@ -1,7 +1,7 @@
 #include "game/AnimationFloatRandomizer.h"
 
 #include "engine/core/Log.h"
-#include "game/UniformInclusive.h"
+#include "game/Extensions/UniformInclusive.h"
 
 void AnimationFloatRandomizer::Describe(Engine::Serialization::TypeBuilder<AnimationFloatRandomizer>& type) {
     type.Field("state", &AnimationFloatRandomizer::state).Required();

@@ -5,7 +5,7 @@
 
 #include "engine/serialization/TypeBuilder.h"
 #include "game/Features/BaseSystem/BaseStats.h"
-#include "game/GuidScriptableObject.h"
+#include "game/GeneralComponents/GuidScriptableObject.h"
 
 namespace Game::Features::BaseSystem::Src {
 

@@ -3,10 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/debug/DebugConsole.h"
-#include "game/DebugOptions.h"
 #include "game/Features/BaseSystem/BaseManager.h"
 #include "game/Features/Bootstrapper/Bootstrapper.h"
 #include "game/Features/CurrencySystem/CoinSystemBehaviour.h"
+#include "game/Features/DevelopmentSystem/DebugOptions.h"
 #include "game/Features/DevelopmentSystem/IForcedLevelCard.h"
 #include "game/Features/Main/BusSystem.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/serialization/TypeBuilder.h"
 #include "game/Features/EnergySystem/EnergyStats.h"
-#include "game/GuidScriptableObject.h"
+#include "game/GeneralComponents/GuidScriptableObject.h"
 
 namespace Game::Features::EnergySystem {
 

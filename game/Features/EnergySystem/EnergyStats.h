@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/serialization/TypeBuilder.h"
-#include "game/PriceData.h"
+#include "game/Features/UpgradeSystem/PriceData.h"
 
 namespace Game::Features::EnergySystem {
 

@@ -6,7 +6,7 @@
 #include "engine/serialization/TypeBuilder.h"
 #include "game/Features/HeroSystem/HeroStats.h"
 #include "game/Features/ProjectileSystem/ProjectileScriptableObject.h"
-#include "game/GuidScriptableObject.h"
+#include "game/GeneralComponents/GuidScriptableObject.h"
 
 /// The hero a level offers: its template, its stats per level and the level reached, saved in
 /// "Heroes/<guid>.json".

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/serialization/TypeBuilder.h"
-#include "game/PriceData.h"
+#include "game/Features/UpgradeSystem/PriceData.h"
 
 /// The hero at one level.
 struct HeroStats {

@@ -9,9 +9,9 @@
 #include "engine/core/Transform.h"
 #include "game/Features/Main/BusSystem.h"
 #include "game/Features/ParticleManager/ParticleType.h"
+#include "game/Features/TrapSystem/SubTrapBehaviour.h"
 #include "game/Features/TrapSystem/TrapDataScriptableObject.h"
 #include "game/FloatVariableReference.h"
-#include "game/SubTrapBehaviour.h"
 
 namespace Game::Features::TrapSystem::Src {
 

@@ -4,7 +4,7 @@
 
 #include "engine/serialization/TypeBuilder.h"
 #include "game/Features/TrapSystem/TrapBehaviour.h"
-#include "game/GuidScriptableObject.h"
+#include "game/GeneralComponents/GuidScriptableObject.h"
 
 namespace Game::Features::TrapSystem::Src {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "engine/serialization/TypeBuilder.h"
-#include "game/PriceData.h"
+#include "game/Features/UpgradeSystem/PriceData.h"
 
 namespace Game::Features::TrapSystem::Src {
 

@@ -2,6 +2,9 @@
 
 #include "engine/serialization/TypeRegistry.h"
 #include "game/ColliderTrap.h"
+#include "game/Features/TrapSystem/Movement/TrapMovement.h"
+#include "game/Features/TrapSystem/Movement/TrapRbForce.h"
+#include "game/Features/TrapSystem/SubTrapBehaviour.h"
 #include "game/Features/TrapSystem/TrapBehaviour.h"
 #include "game/Features/TrapSystem/TrapDamage.h"
 #include "game/Features/TrapSystem/TrapDataScriptableObject.h"
@@ -9,9 +12,6 @@
 #include "game/Features/TrapSystem/TrapRotation.h"
 #include "game/FloatVariableReference.h"
 #include "game/LineRendererTweener.h"
-#include "game/SubTrapBehaviour.h"
-#include "game/TrapMovement.h"
-#include "game/TrapRbForce.h"
 
 namespace Game::Features::TrapSystem {
 

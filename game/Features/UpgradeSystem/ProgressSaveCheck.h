@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "game/GuidScriptableObject.h"
+#include "game/GeneralComponents/GuidScriptableObject.h"
 
 namespace Game::UpgradeSystem {
 

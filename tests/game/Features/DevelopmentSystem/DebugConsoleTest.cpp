@@ -1,9 +1,9 @@
 // The developer console: off and inert in the normal build; in the developer build its options
 // act on the running game through the features' own operations.
 #include "engine/debug/DebugConsole.h"
-#include "game/DebugOptions.h"
 #include "game/Features/Bootstrapper/Bootstrapper.h"
 #include "game/Features/CurrencySystem/CoinSystemBehaviour.h"
+#include "game/Features/DevelopmentSystem/DebugOptions.h"
 #include "game/Features/LevelSystem/LevelSystemBehaviour.h"
 #include "tests/support/GameSceneTest.h"
 

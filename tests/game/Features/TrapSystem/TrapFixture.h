@@ -8,6 +8,9 @@
 #include "game/ColliderTrap.h"
 #include "game/Features/EnemySystem/EnemyBehaviour.h"
 #include "game/Features/Main/BusSystem.h"
+#include "game/Features/TrapSystem/Movement/TrapMovement.h"
+#include "game/Features/TrapSystem/Movement/TrapRbForce.h"
+#include "game/Features/TrapSystem/SubTrapBehaviour.h"
 #include "game/Features/TrapSystem/TrapBehaviour.h"
 #include "game/Features/TrapSystem/TrapDamage.h"
 #include "game/Features/TrapSystem/TrapDataScriptableObject.h"
@@ -16,9 +19,6 @@
 #include "game/Features/TrapSystem/TrapTypes.h"
 #include "game/FloatVariableReference.h"
 #include "game/LineRendererTweener.h"
-#include "game/SubTrapBehaviour.h"
-#include "game/TrapMovement.h"
-#include "game/TrapRbForce.h"
 #include "tests/support/TemporaryDataFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "game/FakeVolumetricManager.h"
+#include "game/Features/FakeVolumetric/FakeVolumetricManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/PerlinNoise.h"
-#include "game/UniformInclusive.h"
+#include "game/Extensions/UniformInclusive.h"
+#include "game/Features/FakeVolumetric/PerlinNoise.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "engine/render/BuiltinShaders.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/FakeVolumetricManager.h"
+#include "game/Features/FakeVolumetric/FakeVolumetricManager.h"
 
 #include <gtest/gtest.h>
 

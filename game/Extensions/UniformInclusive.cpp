@@ -1,4 +1,4 @@
-#include "game/UniformInclusive.h"
+#include "game/Extensions/UniformInclusive.h"
 
 #include <cstdint>
 #include <random>

@@ -1,4 +1,4 @@
-#include "game/SubTrapBehaviour.h"
+#include "game/Features/TrapSystem/SubTrapBehaviour.h"
 
 #include "engine/core/GameObject.h"
 #include "game/Features/TrapSystem/TrapBehaviour.h"

@@ -1,5 +1,5 @@
 // The noise behind the light-shaft flicker: bounded, repeatable, smooth, and not flat.
-#include "game/PerlinNoise.h"
+#include "game/Features/FakeVolumetric/PerlinNoise.h"
 
 #include <gtest/gtest.h>
 

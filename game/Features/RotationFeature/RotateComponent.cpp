@@ -1,6 +1,6 @@
-#include "game/RotateComponent.h"
+#include "game/Features/RotationFeature/RotateComponent.h"
 
-#include "game/RotateSystem.h"
+#include "game/Features/RotationFeature/RotateSystem.h"
 
 void RotateComponent::Describe(Engine::Serialization::TypeBuilder<RotateComponent>& type) {
     type.Field("RotationSpeed", &RotateComponent::RotationSpeed);

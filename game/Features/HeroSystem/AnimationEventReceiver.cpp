@@ -1,4 +1,4 @@
-#include "game/AnimationEventReceiver.h"
+#include "game/Features/HeroSystem/AnimationEventReceiver.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"

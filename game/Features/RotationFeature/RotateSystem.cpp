@@ -1,8 +1,8 @@
-#include "game/RotateSystem.h"
+#include "game/Features/RotationFeature/RotateSystem.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "game/RotateComponent.h"
+#include "game/Features/RotationFeature/RotateComponent.h"
 
 #include <algorithm>
 #include <bit>

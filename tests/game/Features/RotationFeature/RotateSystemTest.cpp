@@ -1,8 +1,8 @@
 // The batched spin of decorative objects: registration, the shared work array's growth, the axis
 // and the space each object turns in.
 #include "engine/core/Scene.h"
-#include "game/RotateComponent.h"
-#include "game/RotateSystem.h"
+#include "game/Features/RotationFeature/RotateComponent.h"
+#include "game/Features/RotationFeature/RotateSystem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/SmokeParticleFx.h"
+#include "game/Features/ParticleManager/SmokeParticleFx.h"
 
 #include "engine/core/Transform.h"
 #include "game/Features/Main/BusSystem.h"

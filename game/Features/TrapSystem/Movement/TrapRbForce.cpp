@@ -1,4 +1,4 @@
-#include "game/TrapRbForce.h"
+#include "game/Features/TrapSystem/Movement/TrapRbForce.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

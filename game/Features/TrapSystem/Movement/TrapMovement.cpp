@@ -1,4 +1,4 @@
-#include "game/TrapMovement.h"
+#include "game/Features/TrapSystem/Movement/TrapMovement.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/DebugOptions.h"
+#include "game/Features/DevelopmentSystem/DebugOptions.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"

@@ -1,7 +1,7 @@
 // Trap smoke asks the hub for a TrapSmoke effect where its object stands, pointing up.
 #include "engine/core/Scene.h"
 #include "game/Features/Main/BusSystem.h"
-#include "game/SmokeParticleFx.h"
+#include "game/Features/ParticleManager/SmokeParticleFx.h"
 
 #include <gtest/gtest.h>
 

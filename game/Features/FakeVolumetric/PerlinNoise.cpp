@@ -1,4 +1,4 @@
-#include "game/PerlinNoise.h"
+#include "game/Features/FakeVolumetric/PerlinNoise.h"
 
 #include "engine/particles/ParticleRandom.h"
 

@@ -1,4 +1,4 @@
-#include "game/GuidScriptableObject.h"
+#include "game/GeneralComponents/GuidScriptableObject.h"
 
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
