@@ -9,6 +9,7 @@
 #include "app/UpgradeWords.h"
 #include "engine/debug/DebugConsole.h"
 #include "engine/input/Keyboard.h"
+#include "engine/input/Pointers.h"
 #include "engine/io/DataFolder.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
@@ -71,13 +72,14 @@ int RunWindowed(const App::Options& options) {
     session.GetScene().System<Engine::RenderSystem>().SetTarget(&window->Target());
     window->ShowDebugConsole(Engine::Debug::DebugConsole::Instance());
     auto& keyboard = session.GetScene().System<Engine::Keyboard>();
+    auto& pointers = session.GetScene().System<Engine::Pointers>();
     if (script) {
         // The script's frames are shown as they run, at the game's pace; closing the window ends
         // the script as `quit` would.
         bool open = true;
         session.SetFramePresenter([&] {
             const double start = Engine::Window::Now();
-            open = open && window->PumpEvents(keyboard);
+            open = open && window->PumpEvents(keyboard, pointers);
             window->Present();
             Pace(session, start);
             return open;
@@ -87,7 +89,7 @@ int RunWindowed(const App::Options& options) {
         return status;
     }
     double last = Engine::Window::Now();
-    while (window->PumpEvents(keyboard)) {
+    while (window->PumpEvents(keyboard, pointers)) {
         const double now = Engine::Window::Now();
         session.Tick(static_cast<float>(now - last));
         last = now;

@@ -14,7 +14,10 @@ public:
     virtual void OnPhysicsStep(float /*stepSeconds*/) {}
     /// After Update and the update-point tasks, before LateUpdate.
     virtual void OnTweens(float /*scaledDelta*/, float /*unscaledDelta*/) {}
-    /// After LateUpdate: draw the frame.
+    /// After LateUpdate, for every system before any draws: settle what the frame will show
+    /// (the interface lays itself out here, headless too).
+    virtual void OnBeforeRender() {}
+    /// Then: draw the frame.
     virtual void OnRender() {}
 };
 

@@ -127,7 +127,7 @@ void Scene::SendCollisionExit(GameObject& target, const Collision& collision) {
 //   6. tasks resumed at update (seconds, frames, conditions)
 //   7. tweens, scaled and unscaled
 //   8. LateUpdate hooks
-//   9. render
+//   9. before-render (the interface settles its layout), then render
 //  10. end-of-frame tasks
 //  11. deferred destruction: OnDisable/OnDestroy of everything destroyed this frame, then free
 void Scene::Tick(float unscaledDelta) {
@@ -151,6 +151,7 @@ void Scene::Tick(float unscaledDelta) {
     for (FrameSystem* s : std::vector<FrameSystem*>(_systems))
         s->OnTweens(_time.DeltaTime(), _time.UnscaledDeltaTime());
     RunHook(&Component::LateUpdate);
+    for (FrameSystem* s : std::vector<FrameSystem*>(_systems)) s->OnBeforeRender();
     for (FrameSystem* s : std::vector<FrameSystem*>(_systems)) s->OnRender();
     _tasks->ResumeEndOfFrame();
 

@@ -2,6 +2,7 @@
 
 #include "engine/debug/DebugConsole.h"
 #include "engine/input/Keyboard.h"
+#include "engine/input/Pointers.h"
 #include "engine/platform/DebugConsoleOverlay.h"
 #include "engine/platform/SdlKeys.h"
 #include "engine/render/RenderTarget.h"
@@ -9,6 +10,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <utility>
 
 namespace Engine {
@@ -21,27 +25,94 @@ void ClearBars(SDL_Renderer* renderer) {
     SDL_RenderClear(renderer);
 }
 
-// Draws into the window's renderer, in the frame's own pixels; SDL scales them to the window.
+// The largest rectangle of the frame's proportions centred in the window's pixels.
+SDL_Rect FrameRect(SDL_Renderer* renderer, glm::ivec2 proportions) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    w = std::max(w, 1);
+    h = std::max(h, 1);
+    int frameW = w, frameH = static_cast<int>(std::lround(static_cast<double>(w) * proportions.y / proportions.x));
+    if (frameH > h) {
+        frameH = h;
+        frameW = std::max(1, static_cast<int>(std::lround(static_cast<double>(h) * proportions.x / proportions.y)));
+    }
+    return {(w - frameW) / 2, (h - frameH) / 2, frameW, std::max(frameH, 1)};
+}
+
+// Draws into the phone frame's rectangle of the window, at its size in the window's pixels.
 class WindowTarget final : public RenderTarget {
 public:
-    WindowTarget(SDL_Renderer* renderer, glm::ivec2 size) : _renderer(renderer), _size(size) {}
-    glm::ivec2 Size() const override { return _size; }
+    WindowTarget(SDL_Renderer* renderer, glm::ivec2 proportions)
+        : _renderer(renderer), _proportions(proportions), _drawer(renderer) {}
+    glm::ivec2 Size() const override {
+        const SDL_Rect rect = FrameRect(_renderer, _proportions);
+        return {rect.w, rect.h};
+    }
     void Draw(const Frame& frame) override {
         ClearBars(_renderer);
-        const SDL_Rect inside{0, 0, _size.x, _size.y};
+        const SDL_Rect rect = FrameRect(_renderer, _proportions);
+        SDL_RenderSetViewport(_renderer, &rect);
+        const SDL_Rect inside{0, 0, rect.w, rect.h};
         SDL_RenderSetClipRect(_renderer, &inside);
-        DrawFrameWithSdl(_renderer, frame);
+        _drawer.Draw(frame);
         SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_RenderSetViewport(_renderer, nullptr);
         _drawn = true;
     }
     /// Whether a frame was drawn since the last call.
     bool TakeDrawn() { return std::exchange(_drawn, false); }
+    /// A point of the window (in its own units, which differ from pixels on high-density
+    /// screens) as a point of the frame, in the frame's pixels from its top-left.
+    glm::vec2 ToFrame(SDL_Window* window, glm::vec2 windowPoint) const {
+        int windowW = 1, windowH = 1, pixelsW = 1, pixelsH = 1;
+        SDL_GetWindowSize(window, &windowW, &windowH);
+        SDL_GetRendererOutputSize(_renderer, &pixelsW, &pixelsH);
+        const glm::vec2 pixels = windowPoint * glm::vec2(static_cast<float>(pixelsW) / std::max(windowW, 1),
+                                                         static_cast<float>(pixelsH) / std::max(windowH, 1));
+        const SDL_Rect rect = FrameRect(_renderer, _proportions);
+        return pixels - glm::vec2(rect.x, rect.y);
+    }
+    /// A finger's point, given from 0 to 1 across the window, as a point of the frame.
+    glm::vec2 FingerToFrame(float x, float y) const {
+        int pixelsW = 1, pixelsH = 1;
+        SDL_GetRendererOutputSize(_renderer, &pixelsW, &pixelsH);
+        const SDL_Rect rect = FrameRect(_renderer, _proportions);
+        return glm::vec2(x * pixelsW, y * pixelsH) - glm::vec2(rect.x, rect.y);
+    }
 
 private:
     SDL_Renderer* _renderer;
-    glm::ivec2 _size;
+    glm::ivec2 _proportions;
+    SdlFrameDrawer _drawer;
     bool _drawn = false;
 };
+
+// SDL's pointer events as the game's, or nothing for the events that are not pointers' (and for
+// the mouse events SDL makes up from touches, which the finger events already report).
+std::optional<PointerEvent> PointerFromSdl(const SDL_Event& event, SDL_Window* window, const WindowTarget& target) {
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+        return PointerEvent{Pointers::kMouse, event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+                            target.ToFrame(window, {static_cast<float>(event.button.x), static_cast<float>(event.button.y)})};
+    case SDL_MOUSEMOTION:
+        if (event.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+        return PointerEvent{Pointers::kMouse, PointerPhase::Move,
+                            target.ToFrame(window, {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)})};
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: {
+        const PointerPhase phase = event.type == SDL_FINGERDOWN ? PointerPhase::Down
+                                   : event.type == SDL_FINGERUP ? PointerPhase::Up
+                                                                : PointerPhase::Move;
+        // Finger ids are small numbers per touch device; they never meet the mouse's id.
+        return PointerEvent{static_cast<long long>(event.tfinger.fingerId) & 0x7fffffffffffLL, phase,
+                            target.FingerToFrame(event.tfinger.x, event.tfinger.y)};
+    }
+    default: return std::nullopt;
+    }
+}
 
 } // namespace
 
@@ -84,8 +155,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         error = SDL_GetError();
         return nullptr;
     }
-    // The frame keeps its size and proportions however the window is stretched.
-    SDL_RenderSetLogicalSize(impl->renderer, width, height);
+    // The frame keeps the proportions the window was opened with however the window is stretched.
     impl->target = std::make_unique<WindowTarget>(impl->renderer, glm::ivec2(width, height));
     return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
@@ -93,7 +163,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
 Window::Window(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
 Window::~Window() = default;
 
-bool Window::PumpEvents(Keyboard& keyboard) {
+bool Window::PumpEvents(Keyboard& keyboard, Pointers& pointers) {
     SDL_Event event;
     bool open = true;
     if (_impl->console && _impl->console->IsStarted() && !_impl->overlay)
@@ -105,6 +175,8 @@ bool Window::PumpEvents(Keyboard& keyboard) {
         if ((event.type == SDL_KEYDOWN && !event.key.repeat) || event.type == SDL_KEYUP)
             if (const std::optional<Key> key = KeyFromSdlKeycode(event.key.keysym.sym))
                 keyboard.Report(*key, event.type == SDL_KEYDOWN);
+        if (const std::optional<PointerEvent> pointer = PointerFromSdl(event, _impl->window, *_impl->target))
+            pointers.Report(*pointer);
     }
     return open;
 }

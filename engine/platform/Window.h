@@ -5,13 +5,15 @@
 namespace Engine {
 
 class Keyboard;
+class Pointers;
 class RenderTarget;
 namespace Debug {
 class DebugConsole;
 }
 
 /// The game's desktop window: a portrait phone frame that keeps its proportions (with bars at
-/// the sides or ends) as the window is resized. Frames are laid out in the size it was opened at.
+/// the sides or ends) as the window is resized. Frames are drawn at the frame's real size in the
+/// window's pixels, so the picture stays sharp however large the window grows.
 class Window {
 public:
     /// Opens the window, or answers null with the reason in `error` (no display, no video driver).
@@ -21,8 +23,9 @@ public:
     Window& operator=(const Window&) = delete;
 
     /// Handles pending window events, reporting key presses and releases to `keyboard` (held-key
-    /// repeats are not new presses); false once the player closed the window.
-    bool PumpEvents(Keyboard& keyboard);
+    /// repeats are not new presses) and the mouse and fingers to `pointers`, at their place in the
+    /// phone frame; false once the player closed the window.
+    bool PumpEvents(Keyboard& keyboard, Pointers& pointers);
     /// Where the scene's RenderSystem draws; lives as long as the window.
     RenderTarget& Target();
     /// Shows what was drawn since the last call (the clear colour when nothing was).

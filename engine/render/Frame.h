@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -20,12 +21,14 @@ struct FrameVertex {
     glm::vec2 uv;
 };
 
-/// Triangles (three vertices each) that share a texture (-1: none) and a blend mode, in the
-/// order they are drawn.
+/// Triangles that share a texture (-1: none) and a blend mode, in the order they are drawn:
+/// three vertices each, or, when `indices` is not empty, three indices into `vertices` each (the
+/// interface's quads share their corners).
 struct FrameBatch {
     int texture = -1;
     BlendMode blend = BlendMode::Opaque;
     std::vector<FrameVertex> vertices;
+    std::vector<std::uint32_t> indices;
 };
 
 /// What one camera draws: an optional clear, then its batches back to front.
@@ -34,7 +37,9 @@ struct FramePass {
     std::vector<FrameBatch> batches;
 };
 
-/// A whole picture, independent of where it is drawn: what the backends consume.
+/// A whole picture, independent of where it is drawn: what the backends consume. Textures are
+/// named by their place in `textures`; a backend may keep its uploads between frames by each
+/// image's key and version.
 struct Frame {
     glm::ivec2 size{0};
     std::vector<FramePass> passes;

@@ -5,7 +5,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
 #include <cstring>
+#include <utility>
 #include <memory>
 
 namespace Engine {
@@ -44,9 +46,45 @@ SDL_RWops* OpenStringWriter(std::string& bytes) {
 
 } // namespace
 
+std::uint64_t Image::NextKey() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 Image::Image(int width, int height, Color32 fill)
-    : _width(width > 0 ? width : 0), _height(height > 0 ? height : 0),
+    : _key(NextKey()), _width(width > 0 ? width : 0), _height(height > 0 ? height : 0),
       _pixels(static_cast<std::size_t>(_width) * _height, fill) {}
+
+Image::Image(const Image& other)
+    : _key(NextKey()), _width(other._width), _height(other._height), _pixels(other._pixels) {}
+
+Image& Image::operator=(const Image& other) {
+    if (this == &other) return *this;
+    _width = other._width;
+    _height = other._height;
+    _pixels = other._pixels;
+    MarkChanged();
+    return *this;
+}
+
+// A moved-from picture is empty, and a moved-into one keeps its key but shows new pixels.
+Image::Image(Image&& other) noexcept
+    : _key(NextKey()), _width(std::exchange(other._width, 0)), _height(std::exchange(other._height, 0)),
+      _pixels(std::move(other._pixels)) {
+    other._pixels.clear();
+    other.MarkChanged();
+}
+
+Image& Image::operator=(Image&& other) noexcept {
+    if (this == &other) return *this;
+    _width = std::exchange(other._width, 0);
+    _height = std::exchange(other._height, 0);
+    _pixels = std::move(other._pixels);
+    other._pixels.clear();
+    other.MarkChanged();
+    MarkChanged();
+    return *this;
+}
 
 bool Image::SavePng(const std::filesystem::path& file, std::string& error) const {
     if (_pixels.empty()) {

@@ -11,7 +11,9 @@ namespace Engine {
 struct OffscreenTarget::Impl {
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SdlFrameDrawer> drawer;
     ~Impl() {
+        drawer.reset();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
     }
@@ -29,6 +31,7 @@ std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(glm::ivec2 size, std::s
         error = std::string("SDL could not make an offscreen picture: ") + SDL_GetError();
         return nullptr;
     }
+    impl->drawer = std::make_unique<SdlFrameDrawer>(impl->renderer);
     SDL_SetRenderDrawColor(impl->renderer, 0, 0, 0, 255);
     SDL_RenderClear(impl->renderer);
     return std::unique_ptr<OffscreenTarget>(new OffscreenTarget(size, std::move(impl)));
@@ -38,7 +41,7 @@ OffscreenTarget::OffscreenTarget(glm::ivec2 size, std::unique_ptr<Impl> impl) : 
 OffscreenTarget::~OffscreenTarget() = default;
 
 void OffscreenTarget::Draw(const Frame& frame) {
-    DrawFrameWithSdl(_impl->renderer, frame);
+    _impl->drawer->Draw(frame);
     SDL_RenderPresent(_impl->renderer);
 }
 

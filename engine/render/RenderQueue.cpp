@@ -156,7 +156,7 @@ void RenderQueue::Finish(FramePass& pass, std::vector<std::shared_ptr<const Imag
     for (const Queued& q : _triangles) {
         const int texture = q.texture < 0 ? -1 : q.texture + offset;
         if (pass.batches.empty() || pass.batches.back().texture != texture || pass.batches.back().blend != q.blend)
-            pass.batches.push_back({texture, q.blend, {}});
+            pass.batches.push_back({texture, q.blend, {}, {}});
         auto& vertices = pass.batches.back().vertices;
         vertices.insert(vertices.end(), std::begin(q.corners), std::end(q.corners));
     }

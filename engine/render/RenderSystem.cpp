@@ -3,6 +3,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameOverlay.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RenderTarget.h"
@@ -15,6 +16,11 @@ namespace Engine {
 
 RenderSystem::RenderSystem(Scene& scene) : _scene(scene) {}
 RenderSystem::~RenderSystem() = default;
+
+glm::ivec2 RenderSystem::ScreenSize() const { return _target ? _target->Size() : Camera::kDefaultPixelSize; }
+
+void RenderSystem::AddOverlay(FrameOverlay& overlay) { _overlays.push_back(&overlay); }
+void RenderSystem::RemoveOverlay(FrameOverlay& overlay) { std::erase(_overlays, &overlay); }
 
 void RenderSystem::OnRender() {
     if (!_target) return;
@@ -31,10 +37,7 @@ Frame RenderSystem::BuildFrame(glm::ivec2 size) {
     for (Camera* camera : _scene.FindObjectsOfType<Camera>())
         if (camera->IsActiveAndEnabled()) cameras.push_back(camera);
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
-    if (cameras.empty()) {
-        frame.passes.push_back({Color::Black(), {}});
-        return frame;
-    }
+    if (cameras.empty()) frame.passes.push_back({Color::Black(), {}});
 
     std::vector<Renderer*> renderers;
     for (Renderer* renderer : _scene.FindObjectsOfType<Renderer>())
@@ -50,11 +53,12 @@ Frame RenderSystem::BuildFrame(glm::ivec2 size) {
         if (camera->ClearFlags() == CameraClearFlags::SolidColor) pass.clear = camera->BackgroundColor();
         queue.Finish(pass, frame.textures);
     }
+    for (FrameOverlay* overlay : _overlays) overlay->DrawOverlay(frame);
     return frame;
 }
 
 bool RenderSystem::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
-    const glm::ivec2 size = _target ? _target->Size() : Camera::kDefaultPixelSize;
+    const glm::ivec2 size = ScreenSize();
     std::unique_ptr<OffscreenTarget> picture = OffscreenTarget::Create(size, error);
     if (!picture) return false;
     picture->Draw(BuildFrame(size));

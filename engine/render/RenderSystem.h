@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
+class FrameOverlay;
 class RenderTarget;
 class Scene;
 class TextRasterizer;
@@ -28,12 +30,20 @@ public:
     /// system or be replaced first.
     void SetTarget(RenderTarget* target) { _target = target; }
     RenderTarget* Target() const { return _target; }
+    /// The size of the pictures it draws: the target's, or the phone frame's when headless.
+    glm::ivec2 ScreenSize() const;
     Lighting& GetLighting() { return _lighting; }
+
+    /// Draws `overlay` over the cameras' picture from the next picture on, after those already
+    /// added; it must be removed before it goes.
+    void AddOverlay(FrameOverlay& overlay);
+    void RemoveOverlay(FrameOverlay& overlay);
 
     void OnRender() override;
 
     /// What the cameras see now, laid out for a picture of `size` pixels (each camera takes that
-    /// size). Without an enabled camera the frame is plain black.
+    /// size), with the overlays over it. Without an enabled camera the picture under the
+    /// overlays is plain black.
     Frame BuildFrame(glm::ivec2 size);
 
     /// Draws the scene as it stands into an offscreen picture the size of the current target (the
@@ -48,6 +58,7 @@ private:
     Scene& _scene;
     RenderTarget* _target = nullptr;
     Lighting _lighting;
+    std::vector<FrameOverlay*> _overlays;
     std::unique_ptr<TextRasterizer> _text; // made with the first frame that is drawn
     std::int64_t _framesDrawn = 0;
 };

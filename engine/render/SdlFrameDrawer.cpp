@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
-#include <vector>
+#include <cstddef>
 
 namespace Engine {
 
 namespace {
+
+static_assert(sizeof(Color32) == sizeof(SDL_Color), "vertex colours are handed to SDL as they are");
 
 SDL_BlendMode ToSdl(BlendMode blend) {
     switch (blend) {
@@ -17,57 +19,97 @@ SDL_BlendMode ToSdl(BlendMode blend) {
     return SDL_BLENDMODE_BLEND;
 }
 
-SDL_Texture* Upload(SDL_Renderer* renderer, const Image& image) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.Width(), image.Height());
-    if (!texture) return nullptr;
-    SDL_UpdateTexture(texture, nullptr, image.Pixels().data(), image.Width() * 4);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return texture;
+void DrawTriangles(SDL_Renderer* renderer, SDL_Texture* texture, const FrameVertex* vertices, int vertexCount,
+                   const std::uint32_t* indices, int indexCount) {
+    constexpr int stride = sizeof(FrameVertex);
+    SDL_RenderGeometryRaw(renderer, texture, &vertices->position.x, stride,
+                          reinterpret_cast<const SDL_Color*>(&vertices->color), stride, &vertices->uv.x, stride,
+                          vertexCount, indices, indexCount, indices ? sizeof(std::uint32_t) : 0);
 }
 
 } // namespace
 
-void DrawFrameWithSdl(SDL_Renderer* renderer, const Frame& frame) {
-    // SDL's software renderer draws a pair of triangles that forms an upright rectangle as a
-    // rectangle fill, and that fill blends by alpha whatever the draw blend mode: additive
-    // rectangles would come out blended. A lone triangle is never taken for a rectangle.
+SdlFrameDrawer::SdlFrameDrawer(SDL_Renderer* renderer) : _renderer(renderer) {
     SDL_RendererInfo info{};
-    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-    std::vector<SDL_Texture*> textures(frame.textures.size(), nullptr);
-    std::vector<SDL_Vertex> vertices;
+    _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+SdlFrameDrawer::~SdlFrameDrawer() {
+    for (auto& [key, upload] : _uploads) SDL_DestroyTexture(upload.texture);
+}
+
+SDL_Texture* SdlFrameDrawer::TextureFor(const Image& image) {
+    Upload& upload = _uploads[image.Key()];
+    upload.lastUsed = _frameNumber;
+    const bool sameSize = upload.texture && upload.width == image.Width() && upload.height == image.Height();
+    if (sameSize && upload.version == image.Version()) return upload.texture;
+    if (!sameSize) {
+        if (upload.texture) SDL_DestroyTexture(upload.texture);
+        upload.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.Width(),
+                                           image.Height());
+        if (!upload.texture) return nullptr;
+        SDL_SetTextureScaleMode(upload.texture, SDL_ScaleModeLinear);
+        upload.width = image.Width();
+        upload.height = image.Height();
+    }
+    SDL_UpdateTexture(upload.texture, nullptr, image.Pixels().data(), image.Width() * 4);
+    upload.version = image.Version();
+    ++_uploadCount;
+    return upload.texture;
+}
+
+void SdlFrameDrawer::DropUnused() {
+    std::erase_if(_uploads, [&](auto& entry) {
+        if (entry.second.lastUsed == _frameNumber) return false;
+        if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+}
+
+void SdlFrameDrawer::Draw(const Frame& frame) {
+    ++_frameNumber;
+    _frameTextures.assign(frame.textures.size(), nullptr);
     // Clears fill the frame only (a fill covers the viewport; SDL_RenderClear would paint the
     // window's bars too).
     auto fill = [&](Color32 c) {
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
-        SDL_RenderFillRect(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, 255);
+        SDL_RenderFillRect(_renderer, nullptr);
     };
     if (frame.passes.empty() || !frame.passes.front().clear) fill({0, 0, 0, 255});
     for (const FramePass& pass : frame.passes) {
         if (pass.clear) fill(pass.clear->ToColor32());
         for (const FrameBatch& batch : pass.batches) {
+            if (batch.vertices.empty()) continue;
             SDL_Texture* texture = nullptr;
             if (batch.texture >= 0) {
-                SDL_Texture*& uploaded = textures[batch.texture];
-                if (!uploaded) uploaded = Upload(renderer, *frame.textures[batch.texture]);
-                texture = uploaded;
+                SDL_Texture*& named = _frameTextures[batch.texture];
+                if (!named) named = TextureFor(*frame.textures[batch.texture]);
+                texture = named;
                 if (!texture) continue;
                 SDL_SetTextureBlendMode(texture, ToSdl(batch.blend));
             } else {
-                SDL_SetRenderDrawBlendMode(renderer, ToSdl(batch.blend));
+                SDL_SetRenderDrawBlendMode(_renderer, ToSdl(batch.blend));
             }
-            vertices.clear();
-            for (const FrameVertex& v : batch.vertices)
-                vertices.push_back({{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}});
-            const int count = static_cast<int>(vertices.size());
-            const int step = software && !texture && batch.blend == BlendMode::Additive ? 3 : count;
-            for (int first = 0; first < count; first += step)
-                SDL_RenderGeometry(renderer, texture, vertices.data() + first, step, nullptr, 0);
+            const int vertexCount = static_cast<int>(batch.vertices.size());
+            const int indexCount = static_cast<int>(batch.indices.size());
+            // SDL's software renderer draws a pair of triangles that forms an upright rectangle
+            // as a rectangle fill, and that fill blends by alpha whatever the draw blend mode:
+            // additive rectangles would come out blended. A lone triangle is never taken for one.
+            const bool oneByOne = _software && !texture && batch.blend == BlendMode::Additive;
+            if (indexCount > 0) {
+                const int step = oneByOne ? 3 : indexCount;
+                for (int first = 0; first < indexCount; first += step)
+                    DrawTriangles(_renderer, texture, batch.vertices.data(), vertexCount, batch.indices.data() + first,
+                                  step);
+            } else {
+                const int step = oneByOne ? 3 : vertexCount;
+                for (int first = 0; first < vertexCount; first += step)
+                    DrawTriangles(_renderer, texture, batch.vertices.data() + first, step, nullptr, 0);
+            }
         }
     }
-    for (SDL_Texture* texture : textures)
-        if (texture) SDL_DestroyTexture(texture);
+    DropUnused();
 }
 
 } // namespace Engine

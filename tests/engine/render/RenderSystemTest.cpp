@@ -1,4 +1,5 @@
 #include "engine/core/Layers.h"
+#include "engine/render/FrameOverlay.h"
 #include "engine/render/RenderQueue.h"
 #include "tests/engine/render/OffscreenScene.h"
 #include "tests/support/TemporaryDataFolder.h"
@@ -110,6 +111,30 @@ TEST_F(RenderSystemTest, AnOverlayCameraDrawsItsLayerOverTheMainView) {
     picture = Draw();
     EXPECT_TRUE(Near(picture.At(45, 80), kRed));
     EXPECT_TRUE(Near(picture.At(45, 55), kBackground));
+}
+
+// Paints the top-left quarter of every picture in one colour, over whatever the cameras drew.
+class QuarterOverlay final : public FrameOverlay {
+public:
+    void DrawOverlay(Frame& frame) override {
+        const glm::vec2 half = glm::vec2(frame.size) * 0.5f;
+        FrameBatch batch{-1, BlendMode::Alpha, {}, {}};
+        batch.vertices = {{{0, 0}, kGreen, {}}, {{half.x, 0}, kGreen, {}}, {{half.x, half.y}, kGreen, {}}, {{0, half.y}, kGreen, {}}};
+        batch.indices = {0, 1, 2, 0, 2, 3};
+        frame.passes.push_back({std::nullopt, {batch}});
+    }
+};
+
+TEST_F(RenderSystemTest, OverlaysDrawOverTheCamerasUntilTheyAreRemoved) {
+    Place(PrimitiveType::Box, kRed, {0, 0, 5}, glm::vec3(20.0f));
+    QuarterOverlay overlay;
+    renderer().AddOverlay(overlay);
+    Image picture = Draw();
+    EXPECT_TRUE(Near(picture.At(10, 10), kGreen));
+    EXPECT_TRUE(Near(picture.At(80, 150), kRed));
+    renderer().RemoveOverlay(overlay);
+    picture = Draw();
+    EXPECT_TRUE(Near(picture.At(10, 10), kRed));
 }
 
 TEST_F(RenderSystemTest, TheOffscreenPictureAndAHeadlessScreenshotAreWrittenAsPng) {
