@@ -1,8 +1,8 @@
 #include "engine/async/Task.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 
-#include <cassert>
 #include <exception>
 #include <string>
 #include <utility>
@@ -35,7 +35,7 @@ void Task::Release() {
 TaskStatus Task::Status() const { return _promise ? _promise->_status : _status; }
 
 void Task::SetWaiter(TaskWaiter& waiter) {
-    assert(_promise && !_promise->_waiter && "a task can be awaited by one waiter at a time");
+    LANE_ASSERT(_promise && !_promise->_waiter, "a running task was awaited by a second waiter; a task has one waiter at a time");
     _promise->_waiter = &waiter;
 }
 

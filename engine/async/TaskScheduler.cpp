@@ -1,11 +1,11 @@
 #include "engine/async/TaskScheduler.h"
 
-#include <cassert>
+#include "engine/core/Assert.h"
 
 namespace Engine {
 
 TaskScheduler::~TaskScheduler() {
-    assert(!_inPass && "a scheduler destroyed from inside its own pass");
+    LANE_ASSERT(!_inPass, "a task scheduler was destroyed from inside its own pass");
     // Stopping a task may stop others (its awaiters) and so take further waits off the list.
     while (_head) TaskPromise::Stop(_head->Unlink(), TaskStatus::Cancelled);
 }
@@ -43,7 +43,7 @@ void TaskScheduler::Unlink(WaitNode& wait) {
 }
 
 void TaskScheduler::RunPass(WaitPoint point, float scaledDelta, float unscaledDelta) {
-    assert(!_inPass && "a Resume call from inside a pass of the same scheduler");
+    LANE_ASSERT(!_inPass, "a task scheduler was resumed from inside its own pass, so its tasks would resume twice");
     _inPass = true;
     const std::uint64_t pass = ++_pass;
     // Resuming or stopping a task can end any other wait, so the next one is read from `_cursor`,

@@ -2,14 +2,13 @@
 
 #include "engine/async/Task.h"
 #include "engine/async/TaskScheduler.h"
-
-#include <cassert>
+#include "engine/core/Assert.h"
 
 namespace Engine {
 
 WaitNode::WaitNode(WaitNode&& other) noexcept
     : _scheduler(other._scheduler), _point(other._point), _token(std::move(other._token)) {
-    assert(!other._linked && "a wait moved after it was awaited");
+    LANE_ASSERT(!other._linked, "a wait was moved after it was awaited");
 }
 
 WaitNode::~WaitNode() { Unlink(); }

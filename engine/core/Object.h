@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Assert.h"
 #include "engine/core/ObjectRegistry.h"
 
 #include <cstddef>
@@ -25,7 +26,8 @@ private:
 };
 
 /// A typed generational handle: the only way a component keeps another object past the current
-/// call. It never reaches freed memory; `Get()` answers null once the object is destroyed.
+/// call. It never reaches freed memory; `Get()` answers null once the object is destroyed, and
+/// `*ref` or `ref->` on a dead handle stops at an assertion naming the object's id.
 template <class T>
 class Ref {
 public:
@@ -41,8 +43,8 @@ public:
     bool Alive() const { return ObjectRegistry::IsAlive(_id); }
     explicit operator bool() const { return Alive(); }
     T* Get() const { return Alive() ? _ptr : nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    T* operator->() const { return Live(); }
+    T& operator*() const { return *Live(); }
     ObjectId Id() const { return _id; }
 
     /// The object while its memory exists, even if it is being destroyed: for shut-down code that
@@ -53,6 +55,12 @@ public:
     bool operator==(std::nullptr_t) const { return !Alive(); }
 
 private:
+    T* Live() const {
+        T* object = Get();
+        LANE_ASSERT(object, ObjectRegistry::DereferenceFault(_id));
+        return object;
+    }
+
     ObjectId _id;
     T* _ptr = nullptr;
 };

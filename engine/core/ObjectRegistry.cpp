@@ -1,6 +1,5 @@
 #include "engine/core/ObjectRegistry.h"
 
-
 namespace Engine {
 
 std::vector<ObjectRegistry::Slot>& ObjectRegistry::Slots() {
@@ -66,6 +65,13 @@ std::size_t ObjectRegistry::LiveCount() {
     for (const Slot& slot : Slots())
         if (slot.object && !slot.destroyed) ++count;
     return count;
+}
+
+std::string ObjectRegistry::DereferenceFault(ObjectId id) {
+    if (id.IsNull()) return "a null handle was dereferenced";
+    const std::string named = "object #" + std::to_string(id.index) + " (generation " + std::to_string(id.generation) + ")";
+    if (IsAlive(id)) return "a handle to " + named + " was dereferenced as a type the object is not";
+    return "a handle to destroyed " + named + " was dereferenced";
 }
 
 } // namespace Engine

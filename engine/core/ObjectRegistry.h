@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -32,6 +33,9 @@ public:
     /// The object while its memory exists (alive or being destroyed), else null.
     static Object* Resolve(ObjectId id);
     static std::size_t LiveCount();
+    /// Why a handle holding `id` cannot be dereferenced, naming the id: for the assertion that
+    /// stops it.
+    static std::string DereferenceFault(ObjectId id);
 
 private:
     struct Slot {

@@ -1,7 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include "engine/async/TaskScheduler.h"
-#include "engine/core/Log.h"
+#include "engine/core/Assert.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -179,11 +179,11 @@ void Scene::Destroy(GameObject& object) {
 }
 
 void Scene::Destroy(Component& component) {
-    if (dynamic_cast<Transform*>(&component)) {
-        Log::Error("A Transform cannot be destroyed on its own; destroy its GameObject \"" +
-                   component.Name() + "\" instead.");
-        return;
-    }
+    const bool isTransform = dynamic_cast<Transform*>(&component) != nullptr;
+    LANE_ASSERT(!isTransform, "a Transform cannot be destroyed on its own; destroy its GameObject \"" +
+                                  component.Name() + "\" instead");
+    if (isTransform) return; // a user's build keeps the object whole
+
     if (component._destroyQueued) return;
     component._destroyQueued = true;
     ObjectRegistry::MarkDestroyed(component.Id());

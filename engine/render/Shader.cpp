@@ -1,6 +1,6 @@
 #include "engine/render/Shader.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Assert.h"
 #include "engine/render/BuiltinShaders.h"
 
 #include <deque>
@@ -68,14 +68,11 @@ const Shader* Shader::Find(std::string_view name) {
 }
 
 const Shader* Shader::Register(Definition definition) {
-    if (Find(definition.name)) {
-        Log::Error("A shader named \"" + definition.name + "\" already exists; the new one is ignored.");
-        return nullptr;
-    }
-    if ((definition.face == nullptr) == (definition.pixel == nullptr)) {
-        Log::Error("The shader \"" + definition.name + "\" needs exactly one routine (per face or per pixel).");
-        return nullptr;
-    }
+    const bool taken = Find(definition.name) != nullptr;
+    const bool oneRoutine = (definition.face == nullptr) != (definition.pixel == nullptr);
+    LANE_ASSERT(!taken, "a shader named \"" + definition.name + "\" is already registered");
+    LANE_ASSERT(oneRoutine, "the shader \"" + definition.name + "\" needs exactly one routine (per face or per pixel)");
+    if (taken || !oneRoutine) return nullptr; // a user's build draws with what it has
     Shaders().push_back(std::make_unique<Shader>(std::move(definition)));
     return Shaders().back().get();
 }

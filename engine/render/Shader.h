@@ -69,7 +69,7 @@ public:
     /// A shader by its name ("Standard", "CustomShaders/HealthBar", ...), or null.
     static const Shader* Find(std::string_view name);
     /// Adds a shader beside the built-in ones. A taken name or a definition without exactly one
-    /// routine is refused with a logged error and answers null.
+    /// routine is a programmer error (LANE_ASSERT).
     static const Shader* Register(Definition definition);
     /// The look of a material whose shader was not found: flat magenta, so the mistake shows.
     static const Shader& Missing();

@@ -1,14 +1,14 @@
 #include "engine/serialization/AssetWriter.h"
 
+#include "engine/core/Assert.h"
 #include "engine/serialization/TypeRegistry.h"
-
-#include <stdexcept>
 
 namespace Engine::Serialization {
 
 std::string SaveAssetText(const DataAsset& asset, const TypeRegistry& types) {
     const AssetType* type = types.FindAsset(asset.AssetTypeName());
-    if (!type) throw std::logic_error("the asset type \"" + asset.AssetTypeName() + "\" is not in this registry");
+    LANE_ASSERT(type, "the asset type \"" + asset.AssetTypeName() + "\" is not in this registry");
+    if (!type) return {};
     Json document = Json::object();
     document["guid"] = asset.AssetGuid().ToString();
     document["type"] = type->name;

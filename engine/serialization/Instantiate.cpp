@@ -1,13 +1,12 @@
 #include "engine/serialization/Instantiate.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/serialization/AssetDatabase.h"
 #include "engine/serialization/DecodeContext.h"
 #include "engine/serialization/ObjectDocument.h"
 #include "engine/serialization/TypeRegistry.h"
-
-#include <stdexcept>
 
 namespace Engine::Serialization {
 namespace {
@@ -76,8 +75,8 @@ InstanceTable Create(const ObjectDocument& document, Scene& scene, Transform* pa
 
 GameObject& Instantiate(const ObjectDocument& templateDocument, Scene& scene, Transform* parent,
                         std::optional<glm::vec3> position, std::optional<glm::quat> rotation) {
-    if (templateDocument.GetKind() != ObjectDocument::Kind::Template)
-        throw std::logic_error("Instantiate takes a template; " + templateDocument.File() + " is a scene");
+    LANE_ASSERT(templateDocument.GetKind() == ObjectDocument::Kind::Template,
+                "Instantiate takes a template; " + templateDocument.File() + " is a scene");
     LoadScope load(scene);
     const InstanceTable table = Create(templateDocument, scene, parent);
     GameObject& root = *table.objects.front();

@@ -16,7 +16,12 @@ public:
 
     /// The component as an I while it is alive, else null.
     I* Get() const { return _component.Alive() ? _interface : nullptr; }
-    I* operator->() const { return Get(); }
+    /// The component as an I; a dead handle stops at an assertion naming the component's id.
+    I* operator->() const {
+        I* found = Get();
+        LANE_ASSERT(found, ObjectRegistry::DereferenceFault(_component.Id()));
+        return found;
+    }
     explicit operator bool() const { return Get() != nullptr; }
     /// The component behind the interface, as a handle.
     const Ref<Component>& GetComponent() const { return _component; }

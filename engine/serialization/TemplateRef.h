@@ -1,10 +1,9 @@
 #pragma once
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/serialization/Instantiate.h"
 #include "engine/serialization/ObjectDocument.h"
 #include "engine/serialization/RefCodec.h"
-
-#include <stdexcept>
 
 namespace Engine::Serialization {
 
@@ -33,7 +32,7 @@ public:
 
 private:
     const ObjectDocument& Document() const {
-        if (!_document) throw std::logic_error("an empty template reference was used");
+        LANE_ASSERT(_document, "an empty template reference was instantiated or read");
         return *_document;
     }
     static Root& RootOf(GameObject& root) {
@@ -41,7 +40,7 @@ private:
             return root;
         } else {
             Root* component = root.GetComponent<Root>();
-            if (!component) throw std::logic_error("the root of a template lacks the component its reference promises");
+            LANE_ASSERT(component, "the root of " + root.Name() + " lacks the component its template reference promises");
             return *component;
         }
     }

@@ -1,8 +1,7 @@
 #include "engine/serialization/TypeInfo.h"
 
+#include "engine/core/Assert.h"
 #include "engine/serialization/DecodeContext.h"
-
-#include <stdexcept>
 
 namespace Engine::Serialization {
 
@@ -19,13 +18,13 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const {
 }
 
 std::size_t TypeInfo::AddField(FieldInfo field) {
-    if (FindField(field.name)) throw std::logic_error(name + " declares the field \"" + field.name + "\" twice");
+    LANE_ASSERT(!FindField(field.name), name + " declares the field \"" + field.name + "\" twice");
     fields.push_back(std::move(field));
     return fields.size() - 1;
 }
 
 void TypeInfo::AddMethod(MethodInfo method) {
-    if (FindMethod(method.name)) throw std::logic_error(name + " declares the method \"" + method.name + "\" twice");
+    LANE_ASSERT(!FindMethod(method.name), name + " declares the method \"" + method.name + "\" twice");
     methods.push_back(std::move(method));
 }
 

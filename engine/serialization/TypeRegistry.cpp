@@ -1,6 +1,6 @@
 #include "engine/serialization/TypeRegistry.h"
 
-#include <stdexcept>
+#include "engine/core/Assert.h"
 
 namespace Engine::Serialization {
 
@@ -22,9 +22,9 @@ TypeRegistry& TypeRegistry::Global() {
 }
 
 void TypeRegistry::CheckNameIsFree(const std::string& name) const {
-    if (name.empty() || name == "GameObject" || name == kTemplate || name == kScene || _components.contains(name) ||
-        _assets.contains(name))
-        throw std::logic_error("the type name \"" + name + "\" is empty, reserved or already registered");
+    LANE_ASSERT(!name.empty() && name != "GameObject" && name != kTemplate && name != kScene &&
+                    !_components.contains(name) && !_assets.contains(name),
+                "the type name \"" + name + "\" is empty, reserved or already registered");
 }
 
 void TypeRegistry::Insert(ComponentType type) {

@@ -38,7 +38,7 @@ public:
     static TypeRegistry& Global();
 
     /// Lets documents name the component type T as `name` (its declarations come from T's Describe).
-    /// A name already taken, or reserved, is a programming error (throws).
+    /// A name already taken, or reserved, is a programmer error (LANE_ASSERT).
     template <class T>
     void AddComponent(std::string name) {
         static_assert(std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>,

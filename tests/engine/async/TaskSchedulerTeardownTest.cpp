@@ -2,6 +2,7 @@
 
 #include "engine/async/CancellationSource.h"
 #include "tests/engine/async/FrameDriver.h"
+#include "tests/support/ProgrammerError.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,19 @@ TEST(TaskSchedulerTeardown, DestroyingOneSchedulerLeavesAnotherScenesTasksAlone)
     EXPECT_EQ(menu.WaitingCount(), 1u);
     menuLoop.Frames(2);
     EXPECT_EQ(onMenu.frame, 2);
+}
+
+Task DestroyOwnSchedulerNextFrame(std::unique_ptr<TaskScheduler>& tasks) {
+    co_await tasks->NextFrame();
+    tasks.reset();
+}
+
+TEST(TaskSchedulerDeathTest, DestroyingASchedulerFromInsideItsOwnPassStops) {
+    auto tasks = std::make_unique<TaskScheduler>();
+    DestroyOwnSchedulerNextFrame(tasks);
+    TaskScheduler& scheduler = *tasks;
+    scheduler.ResumeEndOfFrame();
+    EXPECT_PROGRAMMER_ERROR(scheduler.ResumeUpdate(0.02f, 0.02f), "a task scheduler was destroyed from inside its own pass");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "tests/engine/async/FrameDriver.h"
+#include "tests/support/ProgrammerError.h"
 
 #include <gtest/gtest.h>
 
@@ -284,6 +285,19 @@ TEST(TaskSchedulerTiming, EachSchedulerResumesOnlyItsOwnWaits) {
     EXPECT_EQ(onLevel.frame, -1);
     levelLoop.Frame();
     EXPECT_EQ(onLevel.frame, 3);
+}
+
+Task ResumeOwnSchedulerNextFrame(TaskScheduler& tasks) {
+    co_await tasks.NextFrame();
+    tasks.ResumeUpdate(0.02f, 0.02f);
+}
+
+TEST(TaskSchedulerDeathTest, ResumingASchedulerFromInsideItsOwnPassStops) {
+    TaskScheduler tasks;
+    FrameDriver loop{tasks};
+    ResumeOwnSchedulerNextFrame(tasks);
+    loop.EndFrame();
+    EXPECT_PROGRAMMER_ERROR(loop.Update(), "a task scheduler was resumed from inside its own pass");
 }
 
 } // namespace

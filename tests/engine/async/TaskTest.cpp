@@ -3,6 +3,7 @@
 #include "engine/async/TaskScheduler.h"
 #include "engine/core/Log.h"
 #include "tests/engine/async/FrameDriver.h"
+#include "tests/support/ProgrammerError.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,15 @@ TEST(TaskAwait, ATaskHandleFollowsItsCoroutineThroughMovesAndMayBeDropped) {
     loop.Frames(2);
     EXPECT_EQ(continuedIn, 1);
     EXPECT_EQ(frames, (std::vector<int>{1})) << "the dropped task ran too";
+}
+
+Task AwaitShared(Task& inner) { co_await inner; }
+
+TEST(TaskDeathTest, ASecondWaiterOnARunningTaskStops) {
+    TaskScheduler tasks;
+    Task inner = WaitFrames(tasks, 1);
+    AwaitShared(inner);
+    EXPECT_PROGRAMMER_ERROR(AwaitShared(inner), "a running task was awaited by a second waiter");
 }
 
 } // namespace

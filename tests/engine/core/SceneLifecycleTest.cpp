@@ -1,5 +1,7 @@
 #include "engine/core/Scene.h"
 
+#include "tests/support/ProgrammerError.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -203,6 +205,12 @@ TEST_F(SceneLifecycle, FindByNameAndTypeCoverInactiveObjectsOnRequest) {
     EXPECT_EQ(scene.FindObjectOfType<Recorder>(), nullptr);
     EXPECT_EQ(scene.FindObjectOfType<Recorder>(true), &r);
     EXPECT_EQ(scene.FindObjectsOfType<Recorder>(true).size(), 1u);
+}
+
+TEST(SceneDeathTest, ATransformCannotBeDestroyedWithoutItsObject) {
+    Scene scene;
+    GameObject& object = scene.CreateObject("Post");
+    EXPECT_PROGRAMMER_ERROR(scene.Destroy(object.GetTransform()), "a Transform cannot be destroyed on its own; destroy its GameObject \"Post\"");
 }
 
 TEST(Handles, StaleHandleToARecycledSlotIsDead) {

@@ -3,6 +3,7 @@
 #include "engine/render/BuiltinShaders.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "tests/support/ProgrammerError.h"
 
 #include <gtest/gtest.h>
 
@@ -79,14 +80,14 @@ TEST(Material, AnUnknownShaderIsLoggedAndShowsTheMissingLook) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "\"CustomShaders/Nope\""));
 }
 
-TEST(Material, ShaderRegistrationRefusesTakenNamesAndMissingRoutines) {
-    LogCapture log;
-    EXPECT_EQ(Shader::Register({ShaderNames::kUnlit, {}, BlendMode::Alpha, true, Shader::Missing().Face(), nullptr}),
-              nullptr);
-    EXPECT_EQ(Shader::Register({"Test/NoRoutine", {}, BlendMode::Alpha, true, nullptr, nullptr}), nullptr);
-    EXPECT_EQ(log.Messages(LogLevel::Error).size(), 2u);
-    EXPECT_EQ(Shader::Find("Test/NoRoutine"), nullptr);
+TEST(ShaderDeathTest, RegisteringATakenNameOrNoSingleRoutineStops) {
+    EXPECT_PROGRAMMER_ERROR(Shader::Register({ShaderNames::kUnlit, {}, BlendMode::Alpha, true, Shader::Missing().Face(), nullptr}),
+                            "a shader named \"Unlit\" is already registered");
+    EXPECT_PROGRAMMER_ERROR(Shader::Register({"Test/NoRoutine", {}, BlendMode::Alpha, true, nullptr, nullptr}),
+                            "the shader \"Test/NoRoutine\" needs exactly one routine");
+}
 
+TEST(Material, AShaderRegisteredBesideTheBuiltInOnesIsFoundByName) {
     const Shader* added = Shader::Register({"Test/Flat", {{"_Tint", Color::White()}}, BlendMode::Opaque, false,
                                             Shader::Missing().Face(), nullptr});
     ASSERT_NE(added, nullptr);

@@ -2,6 +2,7 @@
 #include "engine/core/Scene.h"
 #include "engine/serialization/Instantiate.h"
 #include "tests/engine/serialization/SerializationTestTypes.h"
+#include "tests/support/ProgrammerError.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,7 @@ TEST_F(InstantiateTest, InterfaceFieldsHoldTheComponentsThatImplementThem) {
 
     scene.Destroy(box.GetTransform().Find("HammerOnly")->GetGameObject());
     EXPECT_EQ(tools[0].Get(), nullptr);
+    EXPECT_PROGRAMMER_ERROR(tools[0]->ToolName(), "a handle to destroyed object #[0-9]+ ");
 }
 
 struct BadObjects {
@@ -252,6 +254,26 @@ TEST_F(InstantiateTest, ATemplateReferenceMakesInstancesAndAPrototypeThatNeverWa
     ExpectNear(made.GetTransform().Find("Pole")->Position(), {2, 3, 0});
     EXPECT_EQ(Recorder::Log(), (std::vector<std::string>{"Awake pole partner=none ammo=none", "OnEnable pole"}));
     EXPECT_EQ(scene.ObjectCount(), 2u);
+}
+
+using InstantiateDeathTest = InstantiateTest;
+
+TEST_F(InstantiateDeathTest, ASceneDocumentIsNotATemplate) {
+    ASSERT_EQ(fixture.Load({{"level.json", R"({"type": "Scene", "objects": [{"name": "Ground"}]})"}}), std::vector<std::string>{});
+    const ObjectDocument& level = *fixture.database->FindScene("level.json");
+    EXPECT_PROGRAMMER_ERROR(Instantiate(level, scene), "Instantiate takes a template; level.json is a scene");
+}
+
+TEST_F(InstantiateDeathTest, AnEmptyTemplateReferenceCannotBeMadeOrRead) {
+    const TemplateRef<Marker> empty;
+    EXPECT_PROGRAMMER_ERROR(empty.Instantiate(scene), "an empty template reference");
+    EXPECT_PROGRAMMER_ERROR(empty.Prototype(), "an empty template reference");
+}
+
+TEST_F(InstantiateDeathTest, AReferenceMadeInCodeMustFindTheRootItPromises) {
+    // A document's reference is checked at load; one made in code from any template is not.
+    const TemplateRef<Marker> wrong(&LoadTemplate(R"("name": "Plain")"));
+    EXPECT_PROGRAMMER_ERROR(wrong.Instantiate(scene), "the root of Plain lacks the component its template reference promises");
 }
 
 } // namespace
