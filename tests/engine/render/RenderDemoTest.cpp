@@ -2,14 +2,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/ParticleRenderer.h"
-#include "engine/render/RenderDemo.h"
 #include "engine/render/RenderSystem.h"
+#include "tests/support/RenderDemo.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 using namespace Engine;
+using TestSupport::RenderDemo;
 
 namespace {
 

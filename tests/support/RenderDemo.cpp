@@ -1,4 +1,4 @@
-#include "engine/render/RenderDemo.h"
+#include "tests/support/RenderDemo.h"
 
 #include "engine/core/Scene.h"
 #include "engine/particles/ParticleSystem.h"
@@ -9,7 +9,9 @@
 #include "engine/render/ParticleRenderer.h"
 #include "engine/render/TextRenderer.h"
 
-namespace Engine {
+namespace TestSupport {
+
+using namespace Engine;
 
 Material& RenderDemo::Keep(std::unique_ptr<Material> material) {
     _materials.push_back(std::move(material));
@@ -54,7 +56,6 @@ RenderDemo& RenderDemo::Build(Scene& scene) {
     bar.SetFloat(Shader::PropertyToID("_healthNormalized"), 0.6f);
     bar.EnableKeyword("_SHAPE_CIRCLE");
     bar.SetInt(Shader::PropertyToID("_shape"), 0);
-    demo._healthBar = &bar;
     place("Health Bar", PrimitiveType::Quad, bar, {0.0f, 2.2f, 4.0f}, {1.6f, 0.3f, 1.0f})
         .GetTransform()
         .SetRotation(facingCamera);
@@ -92,4 +93,4 @@ RenderDemo& RenderDemo::Build(Scene& scene) {
     return demo;
 }
 
-} // namespace Engine
+} // namespace TestSupport
