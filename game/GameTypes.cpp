@@ -43,6 +43,7 @@
 #include "game/GeneralComponents/BaseHealthBar.h"
 #include "game/GeneralComponents/Destructable.h"
 #include "game/GeneralComponents/HealthBar.h"
+#include "game/GeneralComponents/HealthBarShader.h"
 #include "game/SplashCollisionHandler.h"
 
 namespace Game {
@@ -86,7 +87,8 @@ void RegisterGameTypes() {
     types.AddComponent<RotateSystem>("RotateSystem");
     types.AddComponent<AnimationFloatRandomizer>("AnimationFloatRandomizer");
 
-    // Health bars and the base.
+    // Health bars and the base. The bars' shader is the game's own; materials may name it too.
+    GeneralComponents::HealthBarShader();
     types.AddComponent<GeneralComponents::HealthBar>("HealthBar");
     types.AddComponent<GeneralComponents::BaseHealthBar>("BaseHealthBar");
     types.AddComponent<GeneralComponents::Destructable>("Destructable");

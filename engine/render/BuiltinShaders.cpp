@@ -1,6 +1,5 @@
 #include "engine/render/BuiltinShaders.h"
 
-#include "engine/render/HealthBarShader.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Material.h"
 
@@ -71,7 +70,6 @@ std::vector<Shader::Definition> BuiltinShaders() {
                        BlendMode::Opaque, false, &ToonLook, nullptr});
     shaders.push_back({ShaderNames::kUnlit, {{"_BaseColor", white}}, BlendMode::Alpha, true, &FlatLook, nullptr});
     shaders.push_back({ShaderNames::kAdditive, {{"_BaseColor", white}}, BlendMode::Additive, true, &FlatLook, nullptr});
-    shaders.push_back(HealthBarShaderDefinition());
     return shaders;
 }
 

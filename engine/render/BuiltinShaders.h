@@ -16,8 +16,6 @@ inline constexpr const char* kToon = "CustomShaders/Toon";
 inline constexpr const char* kUnlit = "Unlit";
 /// Flat "_BaseColor" added onto what is behind, both sides (particles, glows).
 inline constexpr const char* kAdditive = "Particles/Additive";
-/// The world-space health bar; see HealthBarShader.h.
-inline constexpr const char* kHealthBar = "CustomShaders/HealthBar";
 } // namespace ShaderNames
 
 /// The definitions of the shaders above, in that order.

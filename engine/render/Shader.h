@@ -66,7 +66,7 @@ public:
     static int PropertyToID(std::string_view name);
     static const std::string& PropertyName(int id);
 
-    /// A shader by its name ("Standard", "CustomShaders/HealthBar", ...), or null.
+    /// A shader by its name ("Standard", "Unlit", ...), or null.
     static const Shader* Find(std::string_view name);
     /// Adds a shader beside the built-in ones. A taken name or a definition without exactly one
     /// routine is a programmer error (LANE_ASSERT).

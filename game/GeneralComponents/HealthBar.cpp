@@ -8,8 +8,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/render/BuiltinShaders.h"
 #include "engine/render/Renderer.h"
+#include "game/GeneralComponents/HealthBarShader.h"
 
 namespace Game::GeneralComponents {
 
@@ -44,7 +44,7 @@ void HealthBar::SetHealthNormalized(float value) {
 
 void HealthBar::Start() {
     if (!_matInstance) {
-        _matInstance = Engine::Material::Create(Engine::ShaderNames::kHealthBar);
+        _matInstance = std::make_unique<Engine::Material>(HealthBarShader());
         if (auto* renderer = GetComponent<Engine::Renderer>())
             renderer->SetMaterial(_matInstance.get());
         else

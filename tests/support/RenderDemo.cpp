@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "game/GeneralComponents/HealthBarShader.h"
 
 namespace TestSupport {
 
@@ -52,7 +53,7 @@ RenderDemo& RenderDemo::Build(Scene& scene) {
     body.SetColor(Shader::PropertyToID("_OutlineColor"), {0.35f, 0.15f, 0.4f, 1.0f});
     place("Enemy", PrimitiveType::Capsule, body, {0.0f, 0.75f, 4.0f}, {0.8f, 0.75f, 0.8f});
 
-    Material& bar = demo.Keep(Material::Create(ShaderNames::kHealthBar));
+    Material& bar = demo.Keep(std::make_unique<Material>(Game::GeneralComponents::HealthBarShader()));
     bar.SetFloat(Shader::PropertyToID("_healthNormalized"), 0.6f);
     bar.EnableKeyword("_SHAPE_CIRCLE");
     bar.SetInt(Shader::PropertyToID("_shape"), 0);

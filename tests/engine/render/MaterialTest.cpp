@@ -31,21 +31,19 @@ TEST(Material, PropertyIdsAreStableAndShadersDeclareTheirOwn) {
 }
 
 TEST(Material, ValuesFallBackToTheShaderAndCountOnlyChanges) {
-    auto m = Material::Create(ShaderNames::kHealthBar);
-    const int health = Shader::PropertyToID("_healthNormalized");
-    const int shape = Shader::PropertyToID("_shape");
-    EXPECT_FLOAT_EQ(m->GetFloat(health), 1.0f); // the declared default
+    auto m = Material::Create(ShaderNames::kToon);
+    EXPECT_EQ(m->GetColor(kBaseColor), Color::White()); // the declared default
     EXPECT_EQ(m->ChangeCount(), 0u);
 
-    m->SetFloat(health, 0.5f);
-    m->SetFloat(health, 0.5f); // the same value again changes nothing
+    m->SetFloat(kAdditive, 0.5f);
+    m->SetFloat(kAdditive, 0.5f); // the same value again changes nothing
     EXPECT_EQ(m->ChangeCount(), 1u);
-    m->SetFloat(health, 0.5000001f);
+    m->SetFloat(kAdditive, 0.5000001f);
     EXPECT_EQ(m->ChangeCount(), 2u);
 
-    m->SetInt(shape, 2);
-    EXPECT_EQ(m->GetInt(shape), 2);
-    EXPECT_FLOAT_EQ(m->GetFloat(shape), 2.0f);
+    m->SetInt(kAdditive, 2);
+    EXPECT_EQ(m->GetInt(kAdditive), 2);
+    EXPECT_FLOAT_EQ(m->GetFloat(kAdditive), 2.0f);
 
     // A property the shader does not declare still keeps its value; it just is not drawn.
     const int stray = Shader::PropertyToID("_NotDeclared");
@@ -57,7 +55,7 @@ TEST(Material, ValuesFallBackToTheShaderAndCountOnlyChanges) {
 }
 
 TEST(Material, KeywordsListInOrderAndSwitchOffOneByOne) {
-    auto m = Material::Create(ShaderNames::kHealthBar);
+    auto m = Material::Create(ShaderNames::kStandard);
     m->EnableKeyword("_SHAPE_BOX");
     m->EnableKeyword("_EMISSION");
     m->EnableKeyword("_SHAPE_BOX");
@@ -142,7 +140,7 @@ TEST_F(RendererMaterial, TheFirstAskCopiesAndTheCopyDiesWithItsRenderer) {
 }
 
 TEST_F(RendererMaterial, AnAssignedOwnMaterialIsNotCopiedAndItsOwnerEndsIt) {
-    auto bar = Material::Create(ShaderNames::kHealthBar);
+    auto bar = Material::Create(ShaderNames::kUnlit);
     first->SetMaterial(bar.get());
     EXPECT_EQ(first->GetMaterial(), bar.get());
     bar.reset();

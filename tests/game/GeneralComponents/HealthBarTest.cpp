@@ -1,7 +1,6 @@
 // The world-space health bars: material set-up, clamping, the approximate-equality guard and the
 // base's bar following the hub.
 #include "engine/core/Scene.h"
-#include "engine/render/BuiltinShaders.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/serialization/AssetDatabase.h"
@@ -10,6 +9,7 @@
 #include "game/Features/Main/BusSystem.h"
 #include "game/GeneralComponents/BaseHealthBar.h"
 #include "game/GeneralComponents/HealthBar.h"
+#include "game/GeneralComponents/HealthBarShader.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +82,7 @@ TEST_F(HealthBarFixture, StartDrawsTheRendererWithItsOwnMaterialOfEveryAuthoredV
         const Engine::Material* material = bar.MaterialInstance();
         ASSERT_NE(material, nullptr);
         EXPECT_EQ(bar.GetComponent<Engine::MeshRenderer>()->SharedMaterial(), material);
-        EXPECT_EQ(material->GetShader().Name(), Engine::ShaderNames::kHealthBar);
+        EXPECT_EQ(material->GetShader().Name(), Game::GeneralComponents::kHealthBarShaderName);
         EXPECT_EQ(material->ShaderKeywords(), std::vector<std::string>{c.keyword});
         EXPECT_EQ(material->GetInt(HealthBar::Shape), c.number);
         EXPECT_FLOAT_EQ(material->GetFloat(HealthBar::Normalized), 0.5f);

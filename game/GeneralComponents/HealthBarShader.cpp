@@ -1,13 +1,17 @@
-#include "engine/render/HealthBarShader.h"
+#include "game/GeneralComponents/HealthBarShader.h"
 
-#include "engine/render/BuiltinShaders.h"
 #include "engine/render/Material.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace Engine {
+namespace Game::GeneralComponents {
+
+using Engine::Color;
+using Engine::Material;
+using Engine::PixelInput;
+using Engine::Shader;
 
 namespace {
 
@@ -68,24 +72,25 @@ Color ShadeHealthBar(const Material& m, const PixelInput& in) {
     return fill;
 }
 
-Shader::Definition HealthBarShaderDefinition() {
-    return {ShaderNames::kHealthBar,
-            {
-                {"_healthNormalized", 1.0f},
-                {"_lowLifeThreshold", 0.25f},
-                {"_waveAmp", 0.02f},
-                {"_waveFreq", 1.5f},
-                {"_waveSpeed", 3.0f},
-                {"_fillColor", Color{0.3f, 0.85f, 0.3f, 1.0f}},
-                {"_backgroundColor", Color{0.1f, 0.1f, 0.12f, 0.85f}},
-                {"_borderWidth", 0.12f},
-                {"_borderColor", Color::Black()},
-                {"_shape", 1},
-            },
-            BlendMode::Alpha,
-            true,
-            nullptr,
-            &ShadeHealthBar};
+const Shader& HealthBarShader() {
+    static const Shader& shader = *Shader::Register({kHealthBarShaderName,
+                                                     {
+                                                         {"_healthNormalized", 1.0f},
+                                                         {"_lowLifeThreshold", 0.25f},
+                                                         {"_waveAmp", 0.02f},
+                                                         {"_waveFreq", 1.5f},
+                                                         {"_waveSpeed", 3.0f},
+                                                         {"_fillColor", Color{0.3f, 0.85f, 0.3f, 1.0f}},
+                                                         {"_backgroundColor", Color{0.1f, 0.1f, 0.12f, 0.85f}},
+                                                         {"_borderWidth", 0.12f},
+                                                         {"_borderColor", Color::Black()},
+                                                         {"_shape", 1},
+                                                     },
+                                                     Engine::BlendMode::Alpha,
+                                                     true,
+                                                     nullptr,
+                                                     &ShadeHealthBar});
+    return shader;
 }
 
-} // namespace Engine
+} // namespace Game::GeneralComponents

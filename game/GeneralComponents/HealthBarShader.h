@@ -1,7 +1,10 @@
 #pragma once
 #include "engine/render/Shader.h"
 
-namespace Engine {
+namespace Game::GeneralComponents {
+
+/// The shader's name, as materials give it.
+inline constexpr const char* kHealthBarShaderName = "CustomShaders/HealthBar";
 
 /// The "CustomShaders/HealthBar" look, evaluated per pixel over the bar's surface:
 ///
@@ -18,9 +21,10 @@ namespace Engine {
 /// Outline by keyword: "_SHAPE_CIRCLE" rounds both ends into half circles (a disc on a square
 /// bar), "_SHAPE_RHOMBUS" points both ends (a diamond on a square bar), "_SHAPE_BOX" or no shape
 /// keyword is the plain rectangle. Outside the outline the bar is fully transparent.
-Color ShadeHealthBar(const Material& material, const PixelInput& in);
+Engine::Color ShadeHealthBar(const Engine::Material& material, const Engine::PixelInput& in);
 
-/// The shader's registration: its properties with their defaults, alpha blending, both sides.
-Shader::Definition HealthBarShaderDefinition();
+/// The shader, registered beside the engine's own on first use: its properties with their
+/// defaults, alpha blending, both sides.
+const Engine::Shader& HealthBarShader();
 
-} // namespace Engine
+} // namespace Game::GeneralComponents

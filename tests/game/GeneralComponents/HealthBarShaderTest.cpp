@@ -1,5 +1,5 @@
-#include "engine/render/BuiltinShaders.h"
-#include "engine/render/HealthBarShader.h"
+#include "game/GeneralComponents/HealthBarShader.h"
+
 #include "engine/render/Material.h"
 #include "tests/engine/render/OffscreenScene.h"
 
@@ -8,6 +8,7 @@
 #include <numbers>
 
 using namespace Engine;
+using namespace Game::GeneralComponents;
 
 namespace {
 
@@ -18,7 +19,7 @@ const Color kBorder{0, 0, 0, 1};
 // A bar whose parts have plain colours: red fill, blue background, a black border a tenth of
 // its height, no wave and no low-health pulse unless a case asks.
 std::unique_ptr<Material> PlainBar(float health) {
-    auto m = Material::Create(ShaderNames::kHealthBar);
+    auto m = std::make_unique<Material>(HealthBarShader());
     m->SetFloat(Shader::PropertyToID("_healthNormalized"), health);
     m->SetColor(Shader::PropertyToID("_fillColor"), kFill);
     m->SetColor(Shader::PropertyToID("_backgroundColor"), kBackground);
@@ -36,9 +37,9 @@ void ExpectColor(const Color& actual, const Color& expected, const std::string& 
     EXPECT_NEAR(actual.a, expected.a, 1e-4f) << where;
 }
 
-TEST(HealthBarShader, DeclaresEveryPropertyItIsDrivenBy) {
-    const Shader* shader = Shader::Find("CustomShaders/HealthBar");
-    ASSERT_NE(shader, nullptr);
+TEST(HealthBarShader, IsFoundByItsNameAndDeclaresEveryPropertyItIsDrivenBy) {
+    const Shader* shader = &HealthBarShader();
+    EXPECT_EQ(Shader::Find("CustomShaders/HealthBar"), shader);
     for (const char* name : {"_healthNormalized", "_lowLifeThreshold", "_waveAmp", "_waveFreq", "_waveSpeed", "_fillColor",
                              "_backgroundColor", "_borderWidth", "_borderColor", "_shape"})
         EXPECT_TRUE(shader->HasProperty(Shader::PropertyToID(name))) << name;
