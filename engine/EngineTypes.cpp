@@ -16,6 +16,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/serialization/TypeBuilder.h"
 #include "engine/serialization/TypeRegistry.h"
+#include "engine/ui/UITypes.h"
 
 namespace Engine {
 
@@ -34,6 +35,7 @@ void RegisterEngineTypes(Serialization::TypeRegistry& types) {
     types.AddComponent<CapsuleCollider>("CapsuleCollider");
     types.AddComponent<ParticleSystem>("ParticleSystem");
     types.AddComponent<Animator>("Animator");
+    UI::RegisterUITypes(types);
 }
 
 } // namespace Engine

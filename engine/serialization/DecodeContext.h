@@ -64,6 +64,8 @@ public:
     void Error(std::string message);
     std::size_t ErrorCount() const { return _errors.size(); }
 
+    /// The document's file as messages name it: its folder is where files it names lie.
+    const std::string& File() const { return _file; }
     const TypeRegistry& Types() const { return _types; }
     ReferenceSource& References() { return _references; }
 

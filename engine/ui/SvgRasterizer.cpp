@@ -1,0 +1,63 @@
+#include "engine/ui/SvgRasterizer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <memory>
+
+namespace Engine::UI::SvgRasterizer {
+
+namespace {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+SurfacePtr Load(std::string_view svg, int width, int height, std::string& error) {
+    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (!stream) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SurfacePtr surface(IMG_LoadSizedSVG_RW(stream, width, height));
+    SDL_RWclose(stream);
+    if (!surface) error = std::string("not a picture SDL_image can draw (") + IMG_GetError() + ")";
+    return surface;
+}
+
+} // namespace
+
+std::optional<Image> Rasterize(std::string_view svg, glm::ivec2 pixels, std::string& error) {
+    if (pixels.x <= 0 || pixels.y <= 0) {
+        error = "a picture needs a positive size";
+        return std::nullopt;
+    }
+    SurfacePtr surface = Load(svg, pixels.x, pixels.y, error);
+    if (!surface) return std::nullopt;
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) {
+        error = SDL_GetError();
+        return std::nullopt;
+    }
+    Image image(rgba->w, rgba->h);
+    SDL_LockSurface(rgba.get());
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            const Uint8* p = row + x * 4;
+            // Fully clear pixels take their colour from nothing; white keeps filtered edges light.
+            image.Set(x, y, p[3] == 0 ? Color32{255, 255, 255, 0} : Color32{p[0], p[1], p[2], p[3]});
+        }
+    }
+    SDL_UnlockSurface(rgba.get());
+    return image;
+}
+
+std::optional<glm::vec2> NaturalSize(std::string_view svg, std::string& error) {
+    SurfacePtr surface = Load(svg, 0, 0, error);
+    if (!surface) return std::nullopt;
+    return glm::vec2(surface->w, surface->h);
+}
+
+} // namespace Engine::UI::SvgRasterizer

@@ -1,0 +1,27 @@
+#include "engine/ui/UITypes.h"
+
+#include "engine/serialization/TypeBuilder.h"
+#include "engine/serialization/TypeRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+
+namespace Engine::UI {
+
+void RegisterUITypes(Serialization::TypeRegistry& types) {
+    RegisterFillShader();
+    types.AddAsset<Sprite>("Sprite");
+    types.AddComponent<RectTransform>("RectTransform");
+    types.AddComponent<Canvas>("Canvas");
+    types.AddComponent<CanvasScaler>("CanvasScaler");
+    types.AddComponent<GraphicRaycaster>("GraphicRaycaster");
+    types.AddComponent<CanvasGroup>("CanvasGroup");
+    types.AddComponent<Image>("Image");
+    types.AddComponent<Button>("Button");
+}
+
+} // namespace Engine::UI
