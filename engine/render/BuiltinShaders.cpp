@@ -70,6 +70,8 @@ std::vector<Shader::Definition> BuiltinShaders() {
                        BlendMode::Opaque, false, &ToonLook, nullptr});
     shaders.push_back({ShaderNames::kUnlit, {{"_BaseColor", white}}, BlendMode::Alpha, true, &FlatLook, nullptr});
     shaders.push_back({ShaderNames::kAdditive, {{"_BaseColor", white}}, BlendMode::Additive, true, &FlatLook, nullptr});
+    shaders.push_back({ShaderNames::kUIFill, {{"_FillAmount", 1.0f}, {"_BaseColor", white}}, BlendMode::Alpha, true,
+                       &FlatLook, nullptr});
     return shaders;
 }
 

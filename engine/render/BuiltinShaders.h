@@ -16,6 +16,9 @@ inline constexpr const char* kToon = "CustomShaders/Toon";
 inline constexpr const char* kUnlit = "Unlit";
 /// Flat "_BaseColor" added onto what is behind, both sides (particles, glows).
 inline constexpr const char* kAdditive = "Particles/Additive";
+/// The interface's filled bars: "_FillAmount" (0 to 1) says how much of an image shows; the
+/// interface reads it (the cameras never draw it).
+inline constexpr const char* kUIFill = "UI/Fill";
 } // namespace ShaderNames
 
 /// The definitions of the shaders above, in that order.

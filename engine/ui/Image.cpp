@@ -44,17 +44,6 @@ AtlasRegion RegionOf(Sprite* sprite, glm::vec2 pixels, const MeshContext& contex
 
 } // namespace
 
-void RegisterFillShader() {
-    if (Shader::Find(Image::kFillShader)) return;
-    Shader::Definition fill;
-    fill.name = Image::kFillShader;
-    fill.properties = {{"_FillAmount", 1.0f}, {"_BaseColor", Color::White()}};
-    fill.blend = BlendMode::Alpha;
-    // Never drawn by the cameras: the image reads the fill itself.
-    fill.pixel = [](const Material& material, const PixelInput&) { return material.MainColor(); };
-    Shader::Register(std::move(fill));
-}
-
 void Image::SetSprite(Sprite* sprite) {
     if (_sprite.Get() == sprite) return;
     _sprite = sprite;

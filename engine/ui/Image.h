@@ -25,8 +25,6 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 /// bar can be filled by its own material copy.
 class Image final : public Graphic {
 public:
-    static constexpr const char* kFillShader = "UI/Fill";
-
     Sprite* GetSprite() const { return _sprite.Get(); }
     void SetSprite(Sprite* sprite);
     ImageType Type() const { return _type; }
@@ -70,8 +68,5 @@ private:
     Ref<Material> _material;
     std::uint64_t _materialChanges = 0;
 };
-
-/// Makes sure the "UI/Fill" shader is known (a material of it can then be made by name).
-void RegisterFillShader();
 
 } // namespace Engine::UI

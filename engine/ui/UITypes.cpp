@@ -13,7 +13,6 @@
 namespace Engine::UI {
 
 void RegisterUITypes(Serialization::TypeRegistry& types) {
-    RegisterFillShader();
     types.AddAsset<Sprite>("Sprite");
     types.AddComponent<RectTransform>("RectTransform");
     types.AddComponent<Canvas>("Canvas");
