@@ -1,10 +1,12 @@
 # The two commands a newcomer needs: `make play` and `make test`.
 BUILD      ?= build
 BUILD_SAN  ?= build-sanitize
+BUILD_BENCH ?= build-bench
+BENCH_RUNS ?= 9
 JOBS       ?= $(shell nproc)
 CONFIGURE   = cmake -S . -G Ninja -Wno-dev
 
-.PHONY: setup build play test test-sanitize bench-level check-assets clean
+.PHONY: setup build play test test-sanitize bench bench-build bench-frame bench-step bench-level bench-alloc check-assets clean
 
 setup:
 	@bash scripts/setup.sh
@@ -26,10 +28,34 @@ test-sanitize: setup
 	@cmake --build $(BUILD_SAN) -j $(JOBS)
 	ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
 
-# One whole level headless, as fast as it runs: simulated seconds per wall second, the time from
-# process start to the first frame, and peak memory (a fresh player each time).
-bench-level: build
-	@dir=$$(mktemp -d) && ./$(BUILD)/lane-defence --headless --script bench/whole-level.txt --data-dir $$dir 2>/dev/null | tail -1; rm -rf $$dir
+# The benchmarks under bench/, built apart with Google Benchmark. Each target prints the median and
+# the minimum of BENCH_RUNS repetitions; `make bench` runs them all.
+BENCH = ./$(BUILD_BENCH)/lane_bench --benchmark_repetitions=$(BENCH_RUNS) --benchmark_report_aggregates_only=true
+
+bench-build: setup
+	@$(CONFIGURE) -B $(BUILD_BENCH) -DLANE_BENCH=ON >/dev/null
+	@cmake --build $(BUILD_BENCH) -j $(JOBS) --target lane_bench lane-defence
+
+# One frame of the last level's battle with 250 enemies, drawn offscreen at 540 x 960.
+bench-frame: bench-build
+	$(BENCH) --benchmark_filter='^BM_BattleFrameDrawn'
+
+# One fixed step of that battle headless, with 10, 50, 100 and 250 enemies.
+bench-step: bench-build
+	$(BENCH) --benchmark_filter='^BM_BattleStep/'
+
+# Heap allocations per frame over stretches of steady battle, headless and drawn.
+bench-alloc: bench-build
+	$(BENCH) --benchmark_filter='^BM_AllocationsPerFrame'
+
+# One whole level headless, as fast as it runs, a fresh player each time: start-up to the first
+# frame, and the level's own speed with start-up left out.
+bench-level: bench-build
+	@bench/level.sh ./$(BUILD_BENCH)/lane-defence $(BENCH_RUNS)
+
+bench: bench-build
+	$(BENCH)
+	@bench/level.sh ./$(BUILD_BENCH)/lane-defence $(BENCH_RUNS)
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN)
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_BENCH)
