@@ -2,6 +2,7 @@
 
 #include "engine/async/TaskScheduler.h"
 #include "engine/core/Assert.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -77,7 +78,7 @@ void Scene::DeactivateTree(GameObject& object) {
 
 void Scene::RunPendingStarts() {
     // Starts can create objects whose own Start is due before this frame's updates.
-    for (int round = 0; round < 16 && !_pendingStart.empty(); ++round) {
+    for (int round = 0; round < kMaxStartRounds && !_pendingStart.empty(); ++round) {
         std::vector<Component*> due;
         due.swap(_pendingStart);
         for (Component* c : due) {
@@ -86,6 +87,9 @@ void Scene::RunPendingStarts() {
             c->Start();
         }
     }
+    if (!_pendingStart.empty())
+        Log::Warning("Scene: Start ran " + std::to_string(kMaxStartRounds) + " rounds in one pass and \"" +
+                     _pendingStart.front()->Name() + "\" still waits (each Start made another to start); the rest start at the next pass.");
 }
 
 void Scene::RunHook(void (Component::*hook)()) {
@@ -256,8 +260,7 @@ void Scene::FreeDestroyed() {
 }
 
 void Scene::Unload() {
-    // Bounded: a teardown hook that keeps creating objects must not hang the exit.
-    for (int pass = 0; pass < 8 && !_objects.empty(); ++pass) {
+    for (int pass = 0; pass < kMaxUnloadPasses && !_objects.empty(); ++pass) {
         for (GameObject* root : Roots()) {
             Destroy(*root);
             RunQueuedDestroyHooks();
@@ -265,6 +268,10 @@ void Scene::Unload() {
         RunQueuedDestroyHooks();
         FreeDestroyed();
     }
+    if (!_objects.empty())
+        Log::Warning("Scene: unloading stopped after " + std::to_string(kMaxUnloadPasses) + " passes, leaving " +
+                     std::to_string(_objects.size()) + (_objects.size() == 1 ? " object" : " objects") + " (the first: \"" +
+                     _objects.front()->Name() + "\"): teardown hooks keep creating objects.");
 }
 
 std::vector<GameObject*> Scene::Roots() const {

@@ -16,6 +16,14 @@ class TaskScheduler;
 /// the engine systems that join the frame. `Tick` runs one frame; `Unload` tears it all down.
 class Scene {
 public:
+    /// Rounds of Start in one pass point: Starts may create objects whose own Start is due in the
+    /// same pass, but a chain that never ends must not hang the frame. Hitting it logs a warning;
+    /// the rest start at the next pass point.
+    static constexpr int kMaxStartRounds = 16;
+    /// Passes of Unload: a teardown hook that keeps creating objects must not hang the exit.
+    /// Hitting it logs a warning and leaves the objects that are left in the scene.
+    static constexpr int kMaxUnloadPasses = 8;
+
     Scene();
     ~Scene();
     Scene(const Scene&) = delete;
@@ -33,7 +41,8 @@ public:
     void Tick(float unscaledDelta);
 
     /// Destroys every object now, root by root in creation order, each subtree children first;
-    /// a root's hooks run while later roots are still alive.
+    /// a root's hooks run while later roots are still alive. Objects that those hooks create go in
+    /// further passes, at most kMaxUnloadPasses.
     void Unload();
 
     /// While a load is open, added components and activated objects wait; closing the last one

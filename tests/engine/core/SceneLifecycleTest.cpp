@@ -1,5 +1,6 @@
 #include "engine/core/Scene.h"
 
+#include "engine/core/Log.h"
 #include "tests/support/ProgrammerError.h"
 
 #include <gtest/gtest.h>
@@ -205,6 +206,62 @@ TEST_F(SceneLifecycle, FindByNameAndTypeCoverInactiveObjectsOnRequest) {
     EXPECT_EQ(scene.FindObjectOfType<Recorder>(), nullptr);
     EXPECT_EQ(scene.FindObjectOfType<Recorder>(true), &r);
     EXPECT_EQ(scene.FindObjectsOfType<Recorder>(true).size(), 1u);
+}
+
+// Makes another object like itself from the hook it is given, for as long as `spawning` holds: a
+// chain that would never end on its own.
+class Spawner : public Component {
+public:
+    enum class Hook { Start, OnDestroy };
+    Spawner(Hook hook, const bool& spawning, int& count) : _hook(hook), _spawning(spawning), _count(count) {}
+
+protected:
+    void Start() override {
+        if (_hook == Hook::Start) Spawn();
+    }
+    void OnDestroy() override {
+        if (_hook == Hook::OnDestroy) Spawn();
+    }
+
+private:
+    void Spawn() {
+        ++_count;
+        if (_spawning)
+            GetScene().CreateObject("Spawn " + std::to_string(_count)).AddComponent<Spawner>(_hook, _spawning, _count);
+    }
+    Hook _hook;
+    const bool& _spawning;
+    int& _count;
+};
+
+TEST(SceneBounds, StartRoundsStopAtTheirBoundWithAWarningAndGoOnAtTheNextPass) {
+    LogCapture log;
+    bool spawning = true;
+    int starts = 0;
+    Scene scene;
+    scene.CreateObject("Spawn 0").AddComponent<Spawner>(Spawner::Hook::Start, spawning, starts);
+    scene.Tick(0.0f);
+    // A frame of no time has two pass points of Start: before the (no) steps and before Update.
+    EXPECT_EQ(starts, 2 * Scene::kMaxStartRounds);
+    auto warning = [](const char* waiting) {
+        return LogLine{LogLevel::Warning, std::string("Scene: Start ran 16 rounds in one pass and \"") + waiting +
+                                              "\" still waits (each Start made another to start); the rest start at the next pass."};
+    };
+    EXPECT_EQ(log.Lines(), (std::vector<LogLine>{warning("Spawn 16"), warning("Spawn 32")}));
+    spawning = false; // the scene's own unload then ends
+}
+
+TEST(SceneBounds, UnloadStopsAtItsBoundWithAWarningNamingWhatIsLeft) {
+    LogCapture log;
+    bool spawning = true;
+    int destroyed = 0;
+    Scene scene;
+    scene.CreateObject("Spawn 0").AddComponent<Spawner>(Spawner::Hook::OnDestroy, spawning, destroyed);
+    scene.Unload();
+    EXPECT_EQ(destroyed, Scene::kMaxUnloadPasses);
+    EXPECT_EQ(scene.ObjectCount(), 1u);
+    EXPECT_EQ(log.Lines(), (std::vector<LogLine>{{LogLevel::Warning, "Scene: unloading stopped after 8 passes, leaving 1 object (the first: \"Spawn 8\"): teardown hooks keep creating objects."}}));
+    spawning = false; // the scene's own unload then ends
 }
 
 TEST(SceneDeathTest, ATransformCannotBeDestroyedWithoutItsObject) {
