@@ -1,12 +1,14 @@
 # The two commands a newcomer needs: `make play` and `make test`.
 BUILD      ?= build
 BUILD_SAN  ?= build-sanitize
+BUILD_REL  ?= build-release
 BUILD_BENCH ?= build-bench
 BENCH_RUNS ?= 9
 JOBS       ?= $(shell nproc)
-CONFIGURE   = cmake -S . -G Ninja -Wno-dev
+# Our own builds hold every warning as an error; a plain cmake build does not.
+CONFIGURE   = cmake -S . -G Ninja -Wno-dev -DLANE_WERROR=ON
 
-.PHONY: setup build play test test-sanitize bench bench-build bench-frame bench-step bench-level bench-alloc check-assets clean
+.PHONY: setup build play test build-release test-release test-install test-sanitize bench bench-build bench-frame bench-step bench-level bench-alloc check-assets clean
 
 setup:
 	@bash scripts/setup.sh
@@ -20,6 +22,21 @@ play: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The Release build a player or packager makes: its whole suite, and its install under a temporary
+# prefix, which run from the root folder passes the asset check and plays the first level to its end.
+build-release: setup
+	@$(CONFIGURE) -B $(BUILD_REL) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(BUILD_REL) -j $(JOBS)
+
+test-release: build-release
+	ctest --test-dir $(BUILD_REL) --output-on-failure -j $(JOBS)
+
+test-install: build-release
+	@prefix=$$(mktemp -d) && cmake --install $(BUILD_REL) --prefix $$prefix >/dev/null && cd / && \
+	  $$prefix/bin/lane-defence --check-assets && \
+	  printf 'event LevelStart\nuntil LevelWin,LevelLose\n' | $$prefix/bin/lane-defence --headless --data-dir $$prefix/data >/dev/null; \
+	  status=$$?; rm -rf $$prefix; exit $$status
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, in the developer
 # build, so that the debug console and its options are tested too.
@@ -58,4 +75,4 @@ bench: bench-build
 	@bench/level.sh ./$(BUILD_BENCH)/lane-defence $(BENCH_RUNS)
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_BENCH)
+	rm -rf $(BUILD) $(BUILD_REL) $(BUILD_SAN) $(BUILD_BENCH)

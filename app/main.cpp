@@ -10,6 +10,7 @@
 #include "engine/debug/DebugConsole.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/Pointers.h"
+#include "engine/io/AssetsFolder.h"
 #include "engine/io/DataFolder.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
@@ -115,9 +116,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     Game::RegisterGameTypes();
-    if (options->checkAssets)
-        return App::RunCheckAssets(options->checkAssets->empty() ? LANE_ASSETS_DIR : *options->checkAssets, std::cout,
-                                   std::cerr);
+    if (options->checkAssets) {
+        const std::string folder =
+            options->checkAssets->empty() ? Engine::IO::LocateAssetsFolder().string() : *options->checkAssets;
+        return App::RunCheckAssets(folder, std::cout, std::cerr);
+    }
     if (options->dataDir) Engine::IO::DataFolder::SetPath(*options->dataDir);
     return options->headless ? RunHeadless(*options) : RunWindowed(*options);
 }

@@ -1,33 +1,34 @@
 #include "engine/io/AssetsFolder.h"
 
 #include <cstdlib>
-#include <optional>
 #include <system_error>
 
 namespace Engine::IO {
-namespace {
 
-/// The first "assets" folder in `folder` or one of its parents.
-std::optional<std::filesystem::path> AssetsAtOrAbove(std::filesystem::path folder) {
+std::filesystem::path LocateAssetsFolder(const AssetsSearch& search) {
     std::error_code error;
-    while (!folder.empty()) {
-        if (std::filesystem::is_directory(folder / "assets", error)) return folder / "assets";
-        if (folder.parent_path() == folder) break;
-        folder = folder.parent_path();
+    const auto usable = [&error](const std::filesystem::path& folder) {
+        return !folder.empty() && std::filesystem::is_directory(folder, error);
+    };
+    // A folder asked for by name is used even when missing, so that its errors name it.
+    if (!search.named.empty()) return search.named;
+    if (!search.executableFolder.empty() && !search.installedBesideExecutable.empty()) {
+        const auto installed = (search.executableFolder / search.installedBesideExecutable).lexically_normal();
+        if (usable(installed)) return installed;
     }
-    return std::nullopt;
+    if (usable(search.sourceTree)) return search.sourceTree;
+    return "assets";
 }
 
-} // namespace
-
 std::filesystem::path LocateAssetsFolder() {
-    if (const char* named = std::getenv("LANE_ASSETS_DIR"); named && *named) return named;
+    AssetsSearch search;
+    if (const char* named = std::getenv("LANE_ASSETS_DIR")) search.named = named;
     std::error_code error;
-    if (const auto found = AssetsAtOrAbove(std::filesystem::current_path(error))) return *found;
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error)
-        if (const auto found = AssetsAtOrAbove(executable.parent_path())) return *found;
-    return "assets";
+    if (!error) search.executableFolder = executable.parent_path();
+    search.installedBesideExecutable = LANE_INSTALLED_ASSETS;
+    search.sourceTree = LANE_SOURCE_ASSETS;
+    return LocateAssetsFolder(search);
 }
 
 } // namespace Engine::IO
