@@ -10,5 +10,13 @@
 #if LANE_ASSERTIONS
 #define EXPECT_PROGRAMMER_ERROR(statement, pattern) EXPECT_DEATH(statement, std::string("programmer error: ") + (pattern))
 #else
-#define EXPECT_PROGRAMMER_ERROR(statement, pattern) GTEST_SKIP() << "programmer errors are compiled out of this build"
+// The statement is compiled, never run, so that what it names counts as used in this build too.
+#define EXPECT_PROGRAMMER_ERROR(statement, pattern)                                    \
+    do {                                                                               \
+        if (false) {                                                                   \
+            statement;                                                                 \
+            static_cast<void>(pattern);                                                \
+        }                                                                              \
+        GTEST_SKIP() << "programmer errors are compiled out of this build";           \
+    } while (false)
 #endif
