@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 
 namespace Engine::UI {
 
@@ -21,6 +22,7 @@ void RegisterUITypes(Serialization::TypeRegistry& types) {
     types.AddComponent<CanvasGroup>("CanvasGroup");
     types.AddComponent<Image>("Image");
     types.AddComponent<Button>("Button");
+    types.AddComponent<Text>("Text");
 }
 
 } // namespace Engine::UI
