@@ -11,6 +11,11 @@ namespace Engine {
 
 Scene::Scene() : _tasks(std::make_unique<TaskScheduler>()) {}
 
+Scene::Scene(Inert) : Scene() {
+    _inert = true;
+    BeginLoad();
+}
+
 Scene::~Scene() {
     Unload();
     // Tasks and systems may hold handles into the scene; end them while the registry can still answer.
@@ -33,6 +38,9 @@ void Scene::Register(Component& component) {
 }
 
 void Scene::EndLoad() {
+    const bool wakesPrototypes = _inert && _loadDepth == 1;
+    LANE_ASSERT(!wakesPrototypes, "the load of a scene of prototypes was ended: that would wake them");
+    if (wakesPrototypes) return; // a user's build keeps them asleep
     if (--_loadDepth > 0) return;
     // Creation order is document order: a loader creates parents before their children.
     const std::size_t count = _objects.size();
@@ -135,6 +143,8 @@ void Scene::SendCollisionExit(GameObject& target, const Collision& collision) {
 //  10. end-of-frame tasks
 //  11. deferred destruction: OnDisable/OnDestroy of everything destroyed this frame, then free
 void Scene::Tick(float unscaledDelta) {
+    LANE_ASSERT(!_inert, "a scene of prototypes cannot tick: prototypes are data to read, not live objects");
+    if (_inert) return;
     _time.BeginFrame(unscaledDelta);
     for (FrameSystem* s : std::vector<FrameSystem*>(_systems)) s->OnInput();
     RunPendingStarts();

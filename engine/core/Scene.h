@@ -25,6 +25,11 @@ public:
     static constexpr int kMaxUnloadPasses = 8;
 
     Scene();
+    /// A scene of data only, for template prototypes (see Serialization::PrototypeStore): its load
+    /// begins at once and never ends, so nothing in it wakes. Ticking it, or ending that load, is
+    /// a programmer error.
+    struct Inert {};
+    explicit Scene(Inert);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -134,6 +139,7 @@ private:
     std::vector<Object*> _destroyQueue; // destroyed, hooks not yet run
     std::vector<Object*> _destroyed;    // hooks run, memory not yet freed
     int _loadDepth = 0;
+    bool _inert = false;
 };
 
 /// Shorthands for the owner scene's Destroy.

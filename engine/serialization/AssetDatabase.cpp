@@ -1,8 +1,8 @@
 #include "engine/serialization/AssetDatabase.h"
 
-#include "engine/core/Scene.h"
 #include "engine/io/Files.h"
 #include "engine/serialization/DecodeContext.h"
+#include "engine/serialization/PrototypeStore.h"
 #include "engine/serialization/TypeName.h"
 #include "engine/serialization/TypeRegistry.h"
 
@@ -304,11 +304,8 @@ const ObjectDocument* AssetDatabase::FindScene(std::string_view path) const {
 
 ReferenceSource& AssetDatabase::References() const { return *_references; }
 
-Scene& AssetDatabase::PrototypeScene() const {
-    if (!_prototypes) {
-        _prototypes = std::make_unique<Scene>();
-        _prototypes->BeginLoad(); // never ended: prototypes are data to read, not live objects
-    }
+PrototypeStore& AssetDatabase::Prototypes() const {
+    if (!_prototypes) _prototypes = std::make_unique<PrototypeStore>();
     return *_prototypes;
 }
 

@@ -14,12 +14,9 @@
 #include <unordered_map>
 #include <vector>
 
-namespace Engine {
-class Scene;
-}
-
 namespace Engine::Serialization {
 
+class PrototypeStore;
 class TypeRegistry;
 
 /// Every authored document of a folder: data assets, templates and scenes, indexed by GUID and by
@@ -70,8 +67,8 @@ public:
     const TypeRegistry& Types() const { return _types; }
     /// Resolves references against the accepted documents (used when templates are instantiated).
     ReferenceSource& References() const;
-    /// A scene whose load never ends, where template prototypes live without ever waking.
-    Scene& PrototypeScene() const;
+    /// Where the templates' prototypes are made, once each, never woken.
+    PrototypeStore& Prototypes() const;
 
 private:
     struct Entry;
@@ -94,7 +91,7 @@ private:
     std::map<std::string, Entry*, std::less<>> _byPath;
     std::map<std::string, std::string, std::less<>> _refused; // GUID text or path -> file
     std::unique_ptr<IndexedReferences> _references;
-    mutable std::unique_ptr<Scene> _prototypes;
+    mutable std::unique_ptr<PrototypeStore> _prototypes;
 };
 
 } // namespace Engine::Serialization

@@ -3,7 +3,7 @@
 #include "engine/serialization/AssetDatabase.h"
 #include "engine/serialization/Codec.h"
 #include "engine/serialization/DecodeContext.h"
-#include "engine/serialization/Instantiate.h"
+#include "engine/serialization/PrototypeStore.h"
 #include "engine/serialization/TypeRegistry.h"
 
 namespace Engine::Serialization {
@@ -213,9 +213,6 @@ bool ObjectDocument::RootMeets(const TypeRequirement& requirement) const {
     return false;
 }
 
-GameObject& ObjectDocument::Prototype() const {
-    if (!_prototype) _prototype = &Instantiate(*this, _database->PrototypeScene());
-    return *_prototype;
-}
+const GameObject& ObjectDocument::Prototype() const { return _database->Prototypes().Of(*this); }
 
 } // namespace Engine::Serialization

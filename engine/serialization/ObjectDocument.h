@@ -52,8 +52,8 @@ public:
 
     /// Whether the root object carries a component meeting `requirement` (templates).
     bool RootMeets(const TypeRequirement& requirement) const;
-    /// The template's objects made once in the database's never-woken scene (see TemplateRef).
-    GameObject& Prototype() const;
+    /// The template's objects made once in the database's prototype store, never woken (see TemplateRef).
+    const GameObject& Prototype() const;
 
 private:
     ObjectDocument() = default;
@@ -64,7 +64,6 @@ private:
     std::optional<Guid> _guid;
     const AssetDatabase* _database = nullptr;
     DocumentModel _model;
-    mutable GameObject* _prototype = nullptr;
 };
 
 } // namespace Engine::Serialization

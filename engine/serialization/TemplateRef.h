@@ -35,13 +35,16 @@ private:
         LANE_ASSERT(_document, "an empty template reference was instantiated or read");
         return *_document;
     }
-    static Root& RootOf(GameObject& root) {
+    /// The root as a Root: a GameObject, or the component on it (const for a prototype).
+    template <class RootObject>
+    static auto& RootOf(RootObject& root) {
         if constexpr (std::is_same_v<Root, GameObject>) {
             return root;
         } else {
-            Root* component = root.GetComponent<Root>();
+            Root* component = root.template GetComponent<Root>();
             LANE_ASSERT(component, "the root of " + root.Name() + " lacks the component its template reference promises");
-            return *component;
+            using Answer = std::conditional_t<std::is_const_v<RootObject>, const Root&, Root&>;
+            return static_cast<Answer>(*component);
         }
     }
 

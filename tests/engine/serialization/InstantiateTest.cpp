@@ -264,6 +264,16 @@ TEST_F(InstantiateDeathTest, ASceneDocumentIsNotATemplate) {
     EXPECT_PROGRAMMER_ERROR(Instantiate(level, scene), "Instantiate takes a template; level.json is a scene");
 }
 
+TEST_F(InstantiateDeathTest, APrototypeIsDataItsSceneNeitherTicksNorWakes) {
+    ASSERT_EQ(fixture.Load({{"marked.json", R"({"guid": ")" + GuidText(30) + R"(", "type": "Template", "name": "Flag",
+                                "components": [{"type": "Recorder", "fields": {"label": "flag"}}]})"}}),
+              std::vector<std::string>{});
+    const GameObject& prototype = TemplateRef<>(fixture.database->FindTemplate("marked.json")).Prototype();
+    EXPECT_PROGRAMMER_ERROR(prototype.GetScene().Tick(0.02f), "a scene of prototypes cannot tick");
+    EXPECT_PROGRAMMER_ERROR(prototype.GetScene().EndLoad(), "the load of a scene of prototypes was ended");
+    EXPECT_EQ(Recorder::Log(), std::vector<std::string>{}) << "nothing woke here either";
+}
+
 TEST_F(InstantiateDeathTest, AnEmptyTemplateReferenceCannotBeMadeOrRead) {
     const TemplateRef<Marker> empty;
     EXPECT_PROGRAMMER_ERROR(empty.Instantiate(scene), "an empty template reference");
