@@ -19,6 +19,7 @@ Engine::Serialization::AssetDatabase& GameAssets() {
         auto* loaded = new Engine::Serialization::AssetDatabase(Engine::Serialization::TypeRegistry::Global());
         for (const auto& error : loaded->LoadFolder(Engine::IO::LocateAssetsFolder()))
             Engine::Log::Error(error.Line());
+        for (const auto& warning : loaded->Warnings()) Engine::Log::Warning(warning.Line());
         return loaded;
     }();
     return *database;

@@ -223,6 +223,9 @@ LoadErrors AssetDatabase::Resolve() {
         DecodeFields(info, entry->fields, info.self(*entry->asset), context);
         entry->fields = Json();
     }
+    // Only once every accepted asset is filled: a rule may follow references.
+    for (auto& entry : _pending)
+        if (!entry->refused && entry->asset) CheckWarnings(*entry);
 
     LoadErrors errors;
     for (auto& entry : _pending) {
@@ -231,6 +234,13 @@ LoadErrors AssetDatabase::Resolve() {
     }
     _pending.clear();
     return errors;
+}
+
+void AssetDatabase::CheckWarnings(const Entry& entry) {
+    const TypeInfo& info = *entry.assetType->info;
+    for (const WarningRule& rule : info.warnings)
+        if (std::string message = rule.check(info.self(*entry.asset)); !message.empty())
+            _warnings.push_back({entry.file, "/fields/" + PointerSegment(rule.field), std::move(message)});
 }
 
 LoadErrors AssetDatabase::CheckReferences(const Entry& entry) const {

@@ -60,6 +60,9 @@ public:
     const ObjectDocument* FindTemplate(const Guid& guid) const;
     const ObjectDocument* FindTemplate(std::string_view path) const;
     const ObjectDocument* FindScene(std::string_view path) const;
+    /// Every warning of the documents accepted so far (see TypeBuilder::Warn), in load order. A
+    /// warning refuses nothing.
+    const LoadErrors& Warnings() const { return _warnings; }
     /// How many documents were accepted.
     std::size_t DocumentCount() const { return _accepted.size(); }
 
@@ -81,6 +84,7 @@ private:
     void Unindex(const Entry& entry);
     void Refuse(Entry& entry);
     LoadErrors CheckReferences(const Entry& entry) const;
+    void CheckWarnings(const Entry& entry);
     std::string CheckReference(const NotedReference& reference) const;
     const Entry* FindEntry(const TemplateKey& key) const;
 
@@ -91,6 +95,7 @@ private:
     std::map<std::string, Entry*, std::less<>> _byPath;
     std::map<std::string, std::string, std::less<>> _refused; // GUID text or path -> file
     std::unique_ptr<IndexedReferences> _references;
+    LoadErrors _warnings;
     mutable std::unique_ptr<PrototypeStore> _prototypes;
 };
 

@@ -4,11 +4,12 @@
 
 namespace Engine::Serialization {
 
-std::vector<std::string> CheckAssets(const std::filesystem::path& folder, const TypeRegistry& types) {
+AssetCheck CheckAssets(const std::filesystem::path& folder, const TypeRegistry& types) {
     AssetDatabase database(types);
-    std::vector<std::string> lines;
-    for (const LoadError& error : database.LoadFolder(folder)) lines.push_back(error.Line());
-    return lines;
+    AssetCheck check;
+    for (const LoadError& error : database.LoadFolder(folder)) check.errors.push_back(error.Line());
+    for (const LoadError& warning : database.Warnings()) check.warnings.push_back(warning.Line());
+    return check;
 }
 
 } // namespace Engine::Serialization

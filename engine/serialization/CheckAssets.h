@@ -7,8 +7,16 @@ namespace Engine::Serialization {
 
 class TypeRegistry;
 
-/// Loads every document under `folder` as the game would and answers one line per error
-/// ("file: /json/path: what was expected"), in file order; none when everything fits.
-std::vector<std::string> CheckAssets(const std::filesystem::path& folder, const TypeRegistry& types);
+/// What the check of a folder found, one line per finding ("file: /json/path: message"), in file
+/// order. Errors refuse their document; warnings name faults the game survives but would otherwise
+/// show only in play.
+struct AssetCheck {
+    std::vector<std::string> errors;
+    std::vector<std::string> warnings;
+};
+
+/// Loads every document under `folder` as the game would and answers what was found; nothing when
+/// everything fits.
+AssetCheck CheckAssets(const std::filesystem::path& folder, const TypeRegistry& types);
 
 } // namespace Engine::Serialization

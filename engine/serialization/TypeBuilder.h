@@ -140,6 +140,16 @@ public:
         });
     }
 
+    /// A fault the game survives but that would otherwise show only in play (a level with no base,
+    /// a table without the level a new player starts at): answers what is wrong, or empty. It does
+    /// not refuse the document; loading reports it as a warning naming the file and `field`. Data
+    /// assets only; it runs once their references are filled, so it may follow them.
+    void Warn(std::string field, std::function<std::string(const T&)> check) {
+        _info.warnings.push_back({std::move(field), [self = _self, check = std::move(check)](const void* owner) {
+                                      return check(*self(const_cast<void*>(owner)));
+                                  }});
+    }
+
     /// Gathers the declarations of a described base class into T's.
     template <Described B>
         requires std::is_base_of_v<B, T>

@@ -54,6 +54,12 @@ struct MethodInfo {
     std::function<bool(void* self, std::span<const CallArgument> args)> invoke;
 };
 
+/// A rule the game survives but a designer should hear of at load (see TypeBuilder::Warn).
+struct WarningRule {
+    std::string field; // the field the warning names
+    std::function<std::string(const void* owner)> check;
+};
+
 /// Everything the layer knows about one C++ type: its fields and methods in declared order.
 class TypeInfo {
 public:
@@ -62,6 +68,8 @@ public:
     std::vector<MethodInfo> methods;
     /// Whole-value checks run once a value's fields are read without error (see TypeBuilder::Check).
     std::vector<std::function<std::string(const void* owner)>> checks;
+    /// Rules whose breach is only warned of, run once a data asset's references are filled.
+    std::vector<WarningRule> warnings;
     /// From the Object base to the described type (components, assets, GameObject).
     void* (*self)(Object& object) = nullptr;
     /// A throwaway instance for type checks made before any scene exists (components only).
@@ -69,7 +77,7 @@ public:
 
     const FieldInfo* FindField(std::string_view fieldName) const;
     const MethodInfo* FindMethod(std::string_view methodName) const;
-    /// Adds a field or method; a second one of the same name is a programming error (throws).
+    /// Adds a field or method; a second one of the same name is a programmer error (LANE_ASSERT).
     std::size_t AddField(FieldInfo field);
     void AddMethod(MethodInfo method);
     /// Whether an instance of this type meets `requirement` (its answer is remembered per type).

@@ -59,6 +59,19 @@ protected:
         return level == std::numeric_limits<std::int32_t>::max() || !statsMap.contains(level + 1);
     }
 
+    /// What a per-level table lacks for a player who starts at level `start` and goes up one level
+    /// at a time: the start itself, or a level below the table's last, above which nothing is
+    /// reached. Empty when every level from `start` to the last is there. For load warnings.
+    template <class Stats>
+    static std::string LevelTableGap(const std::map<std::int32_t, Stats>& table, std::int32_t start) {
+        if (!table.contains(start)) return "has no level " + std::to_string(start) + ", the level a new player starts at";
+        std::int64_t expected = start;
+        for (auto it = table.find(start); it != table.end(); ++it, ++expected)
+            if (it->first != expected)
+                return "has no level " + std::to_string(expected) + ", so the levels above it are never reached";
+        return {};
+    }
+
 private:
     void WriteProgressText(std::string_view folder, const std::string& text) const;
     bool ReadProgressInto(std::string_view folder, const Engine::Serialization::TypeInfo& type, void* record);

@@ -1,5 +1,6 @@
 // The --check-assets command body: its printout and its answer.
 #include "app/CheckAssets.h"
+#include "game/GameTypes.h"
 #include "tests/support/TemporaryDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,27 @@ TEST(CheckAssetsCommand, PrintsEveryErrorThenASummaryAndAnswersOne) {
     EXPECT_EQ(App::RunCheckAssets(folder.Path().string(), out, err), 0);
     EXPECT_EQ(err.str(), "");
     EXPECT_EQ(out.str(), "Checked " + folder.Path().string() + ": no errors.\n");
+}
+
+TEST(CheckAssetsCommand, WarningsFollowTheErrorsAndAloneStillAnswerZero) {
+    Game::RegisterGameTypes();
+    Engine::IO::Testing::TemporaryDataFolder folder;
+    folder.Write("hero.json", R"({"guid": ")" + kGuid + R"(", "type": "HeroData"})");
+    std::ostringstream out;
+    std::ostringstream err;
+
+    EXPECT_EQ(App::RunCheckAssets(folder.Path().string(), out, err), 0);
+    const std::string root = folder.Path().generic_string();
+    EXPECT_EQ(err.str(), "warning: " + root + "/hero.json: /fields/Prefab: is not set; no hero is built\n" +
+                             "warning: " + root + "/hero.json: /fields/HeroStatsMap: has no level 0, the level a new player starts at\n");
+    EXPECT_EQ(out.str(), "Checked " + folder.Path().string() + ": no errors, 2 warnings.\n");
+
+    folder.Write("broken.json", R"({"guid": "00000000-0000-0000-0000-0000000000a2", "type": "Template", "name": "B", "layer": 99})");
+    out.str("");
+    err.str("");
+    EXPECT_EQ(App::RunCheckAssets(folder.Path().string(), out, err), 1);
+    EXPECT_TRUE(err.str().starts_with(root + "/broken.json: /layer: ")) << err.str();
+    EXPECT_EQ(out.str(), "Checked " + folder.Path().string() + ": 1 error, 2 warnings.\n");
 }
 
 TEST(CheckAssetsCommand, AMissingFolderIsAnError) {

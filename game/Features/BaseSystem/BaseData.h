@@ -32,6 +32,8 @@ public:
         type.Field("Prefab", &BaseData::Prefab);
         type.Field("BaseStatsMap", &BaseData::BaseStatsMap);
         type.Field("BaseImage", &BaseData::BaseImage);
+        // A missing progress file starts again from level 0.
+        type.Warn("BaseStatsMap", [](const BaseData& base) { return LevelTableGap(base.BaseStatsMap, 0); });
     }
 
     static constexpr std::string_view kFolder = "Bases";

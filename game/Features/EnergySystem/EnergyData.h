@@ -29,6 +29,8 @@ public:
         type.Field("PersistentIndexInProperties", &EnergyData::PersistentIndexInProperties).Min(0);
         type.Field("EnergyStatsMap", &EnergyData::EnergyStatsMap);
         type.Field("EnergyImage", &EnergyData::EnergyImage);
+        // A missing progress file starts again from level 0.
+        type.Warn("EnergyStatsMap", [](const EnergyData& energy) { return LevelTableGap(energy.EnergyStatsMap, 0); });
     }
 
     static constexpr std::string_view kFolder = "Energies";

@@ -37,6 +37,11 @@ public:
         type.Field("HeroStatsMap", &HeroData::HeroStatsMap);
         type.Field("_projectile", &HeroData::_projectile);
         type.Field("HeroImage", &HeroData::HeroImage);
+        type.Warn("Prefab", [](const HeroData& hero) -> std::string { return hero.Prefab ? "" : "is not set; no hero is built"; });
+        // A missing progress file keeps the level the asset holds.
+        type.Warn("HeroStatsMap", [](const HeroData& hero) {
+            return LevelTableGap(hero.HeroStatsMap, hero.PersistentIndexInProperties);
+        });
     }
 
     static constexpr std::string_view kFolder = "Heroes";

@@ -42,6 +42,13 @@ void Level::Describe(Engine::Serialization::TypeBuilder<Level>& type) {
     type.Field("HeroData", &Level::HeroData);
     type.Field("BaseData", &Level::BaseData);
     type.Field("EnergyData", &Level::EnergyData);
+    type.Warn("HeroData", [](const Level& level) -> std::string { return level.HeroData ? "" : "is not set; no hero fights in the level"; });
+    type.Warn("BaseData", [](const Level& level) -> std::string {
+        return level.BaseData ? "" : "is not set; the level has no base of its own and keeps the previous one's";
+    });
+    type.Warn("EnergyData", [](const Level& level) -> std::string {
+        return level.EnergyData ? "" : "is not set; the energy supply does not fill in the level";
+    });
     // The level is won after its last wave: without one it could never end.
     type.Check([](const Level& level) -> std::string {
         return level.Waves.empty() ? "a level needs at least one wave in Waves" : "";

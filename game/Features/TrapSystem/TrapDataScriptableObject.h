@@ -39,6 +39,12 @@ public:
         type.Field("Prefab", &TrapDataScriptableObject::Prefab);
         type.Field("Image", &TrapDataScriptableObject::Image);
         type.Field("Unlocked", &TrapDataScriptableObject::Unlocked);
+        // A missing progress file keeps the level the asset holds; each level is an event of the template's.
+        type.Warn("Prefab", [](const TrapDataScriptableObject& trap) -> std::string {
+            if (!trap.Prefab) return "is not set; the trap is never built";
+            const std::string gap = LevelTableGap(trap.Prefab.Prototype().LevelUpEventDictionary, trap.PersistentIndexInProperties);
+            return gap.empty() ? gap : "its TrapBehaviour's LevelUpEventDictionary " + gap;
+        });
     }
 
     static constexpr std::string_view kFolder = "Traps";

@@ -49,11 +49,19 @@ public:
     static void Describe(TypeBuilder<Ammo>& type) { type.Field("count", &Ammo::count); }
 };
 
-/// Another asset type, to be refused where an Ammo is expected.
+/// Another asset type, to be refused where an Ammo is expected; it warns of what it lacks.
 class Crate : public DataAsset {
 public:
     std::string label;
-    static void Describe(TypeBuilder<Crate>& type) { type.Field("label", &Crate::label); }
+    Ref<Ammo> contents;
+    static void Describe(TypeBuilder<Crate>& type) {
+        type.Field("label", &Crate::label);
+        type.Field("contents", &Crate::contents);
+        type.Warn("contents", [](const Crate& crate) -> std::string {
+            if (!crate.contents) return "is not set; the crate is empty";
+            return crate.contents->count == 0 ? "holds no rounds" : "";
+        });
+    }
 };
 
 /// Fields tied together by a whole-value rule, and a bound that excludes zero.
