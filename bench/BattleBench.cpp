@@ -57,6 +57,17 @@ BENCHMARK(BM_BattleStep)->Apply([](auto* b) { Bench::WithMinimum(b); })->Arg(10)
 void BM_BattleFrameDrawn(benchmark::State& state) {
     Battle battle(kFullLane, true);
     Measure(state, battle);
+    if (!battle.Ready()) return;
+    // What the last frame sent the backend.
+    const Engine::Frame& frame = battle.scene.GetScene().System<Engine::RenderSystem>().BuildFrame(kPhoneFrame);
+    double triangles = 0, batches = 0;
+    for (const Engine::FramePass& pass : frame.passes)
+        for (const Engine::FrameBatch& batch : pass.batches) {
+            ++batches;
+            triangles += static_cast<double>(batch.indices.empty() ? batch.vertices.size() : batch.indices.size()) / 3;
+        }
+    state.counters["triangles"] = triangles;
+    state.counters["batches"] = batches;
 }
 BENCHMARK(BM_BattleFrameDrawn)->Apply([](auto* b) { Bench::WithMinimum(b); })->Unit(benchmark::kMillisecond);
 

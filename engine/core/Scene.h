@@ -99,6 +99,16 @@ public:
                 for (T* found : object->GetComponents<T>()) out.push_back(found);
         return out;
     }
+    /// The same as FindObjectsOfType, into `out` (emptied first), whose storage is kept.
+    template <class T>
+    void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
+        out.clear();
+        for (const auto& object : _objects)
+            if (Eligible(*object, includeInactive))
+                for (const auto& component : object->Components())
+                    if (auto* found = dynamic_cast<T*>(component.get()); found && !component->_destroyQueued)
+                        out.push_back(found);
+    }
     std::vector<GameObject*> Roots() const;
     std::size_t ObjectCount() const { return _objects.size(); }
 

@@ -37,10 +37,30 @@ std::shared_ptr<const Mesh> Mesh::Create(Data data, std::string& error) {
 }
 
 std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type) {
+    // Each curved shape with its coarser details: segments, rings, and the size on screen in
+    // pixels below which the next coarser one is drawn instead. Below a few pixels an
+    // eight-faced sphere shows the same dot as one of a hundred and sixty faces.
+    struct Detail {
+        int segments, rings;
+        float coarserBelowPixels;
+    };
+    static constexpr Detail kDetails[] = {{kPrimitiveSegments, kPrimitiveRings, 64.0f}, {8, 6, 24.0f}, {6, 4, 8.0f}, {4, 2, 0.0f}};
     static const auto shapes = [] {
         std::array<std::shared_ptr<const Mesh>, 6> made;
-        for (int i = 0; i < 6; ++i)
-            made[i] = std::shared_ptr<const Mesh>(new Mesh(PrimitiveData(static_cast<PrimitiveType>(i))));
+        for (int i = 0; i < 6; ++i) {
+            const auto type = static_cast<PrimitiveType>(i);
+            const bool curved = type == PrimitiveType::Sphere || type == PrimitiveType::Capsule || type == PrimitiveType::Cylinder;
+            std::shared_ptr<Mesh> coarser;
+            for (int d = curved ? static_cast<int>(std::size(kDetails)) - 1 : 0; d >= 0; --d) {
+                auto mesh = std::shared_ptr<Mesh>(new Mesh(PrimitiveData(type, kDetails[d].segments, kDetails[d].rings)));
+                if (coarser) {
+                    mesh->_coarser = std::move(coarser);
+                    mesh->_coarserBelowPixels = kDetails[d].coarserBelowPixels;
+                }
+                coarser = std::move(mesh);
+            }
+            made[i] = std::move(coarser);
+        }
         return made;
     }();
     return shapes[static_cast<int>(type)];

@@ -44,15 +44,28 @@ public:
     glm::vec3 BoundsMin() const { return _min; }
     glm::vec3 BoundsMax() const { return _max; }
 
+    /// The same shape in fewer triangles, to draw instead while this one would stand fewer than
+    /// `CoarserBelowPixels()` pixels across on screen; null for a mesh without one (the curved
+    /// primitives have them: a distant eye needs no hundred and sixty triangles).
+    const Mesh* Coarser() const { return _coarser.get(); }
+    float CoarserBelowPixels() const { return _coarserBelowPixels; }
+
 private:
     explicit Mesh(Data data);
 
     Data _data;
     glm::vec3 _min{0.0f};
     glm::vec3 _max{0.0f};
+    std::shared_ptr<const Mesh> _coarser;
+    float _coarserBelowPixels = 0.0f;
 };
 
-/// The lists of a primitive shape, faces flat (each triangle has its own corners).
-Mesh::Data PrimitiveData(PrimitiveType type);
+/// The full detail of the curved primitives: segments around, rings from pole to pole.
+inline constexpr int kPrimitiveSegments = 12;
+inline constexpr int kPrimitiveRings = 8;
+
+/// The lists of a primitive shape, faces flat (each triangle has its own corners), with its
+/// curved sides in `segments` around and `rings` from pole to pole (rings even).
+Mesh::Data PrimitiveData(PrimitiveType type, int segments = kPrimitiveSegments, int rings = kPrimitiveRings);
 
 } // namespace Engine

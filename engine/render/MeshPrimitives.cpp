@@ -10,11 +10,12 @@ namespace Engine {
 
 namespace {
 
-constexpr int kSegments = 12; // around the curved shapes
-constexpr int kRings = 8;     // from pole to pole of the sphere
-
 class Builder {
 public:
+    /// `segments` around the curved shapes, `rings` from pole to pole of the sphere.
+    Builder(int segments, int rings) : _segments(segments), _rings(rings) {}
+    int Rings() const { return _rings; }
+
     /// One triangle, turned so that its front faces away from the origin (every primitive is
     /// convex around it).
     void Outward(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec2 ua, glm::vec2 ub, glm::vec2 uc) {
@@ -37,16 +38,17 @@ public:
     }
     /// Revolves a profile of (radius, height) points, bottom to top, about the y axis.
     void Lathe(const std::vector<glm::vec2>& profile) {
-        const float step = 2.0f * std::numbers::pi_v<float> / kSegments;
+        const int segments = _segments;
+        const float step = 2.0f * std::numbers::pi_v<float> / segments;
         auto at = [&](std::size_t j, int k) {
             return glm::vec3(profile[j].x * std::cos(step * k), profile[j].y, profile[j].x * std::sin(step * k));
         };
         const float bottom = profile.front().y, height = profile.back().y - bottom;
         auto uv = [&](std::size_t j, int k) {
-            return glm::vec2(static_cast<float>(k) / kSegments, (profile[j].y - bottom) / height);
+            return glm::vec2(static_cast<float>(k) / segments, (profile[j].y - bottom) / height);
         };
         for (std::size_t j = 0; j + 1 < profile.size(); ++j)
-            for (int k = 0; k < kSegments; ++k) {
+            for (int k = 0; k < segments; ++k) {
                 Outward(at(j, k), at(j, k + 1), at(j + 1, k + 1), uv(j, k), uv(j, k + 1), uv(j + 1, k + 1));
                 Outward(at(j, k), at(j + 1, k + 1), at(j + 1, k), uv(j, k), uv(j + 1, k + 1), uv(j + 1, k));
             }
@@ -59,22 +61,24 @@ private:
         _data.positions.push_back(p);
         _data.uvs.push_back(uv);
     }
+    int _segments;
+    int _rings;
     Mesh::Data _data;
 };
 
 // Half circle points of radius 0.5 around height `centre`, from angle `from` to `to` (0 is the
 // bottom pole, pi the top one).
-void AddArc(std::vector<glm::vec2>& profile, float centre, int from, int to) {
+void AddArc(std::vector<glm::vec2>& profile, float centre, int from, int to, int rings) {
     for (int i = from; i <= to; ++i) {
-        const float a = std::numbers::pi_v<float> * i / kRings;
+        const float a = std::numbers::pi_v<float> * i / rings;
         profile.push_back({std::max(0.0f, 0.5f * std::sin(a)), centre - 0.5f * std::cos(a)});
     }
 }
 
 } // namespace
 
-Mesh::Data PrimitiveData(PrimitiveType type) {
-    Builder b;
+Mesh::Data PrimitiveData(PrimitiveType type, int segments, int rings) {
+    Builder b(segments, rings);
     const glm::vec3 x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
     switch (type) {
     case PrimitiveType::Box:
@@ -90,14 +94,14 @@ Mesh::Data PrimitiveData(PrimitiveType type) {
         break;
     case PrimitiveType::Sphere: {
         std::vector<glm::vec2> profile;
-        AddArc(profile, 0.0f, 0, kRings);
+        AddArc(profile, 0.0f, 0, b.Rings(), b.Rings());
         b.Lathe(profile);
         break;
     }
     case PrimitiveType::Capsule: {
         std::vector<glm::vec2> profile;
-        AddArc(profile, -0.5f, 0, kRings / 2);
-        AddArc(profile, 0.5f, kRings / 2, kRings);
+        AddArc(profile, -0.5f, 0, b.Rings() / 2, b.Rings());
+        AddArc(profile, 0.5f, b.Rings() / 2, b.Rings(), b.Rings());
         b.Lathe(profile);
         break;
     }

@@ -12,7 +12,8 @@ void MeshRenderer::Submit(RenderQueue& queue) const {
     if (!_mesh || !material) return;
     DrawSettings settings;
     settings.sortingOrder = SortingOrder();
-    queue.Add(Geometry::Of(*_mesh), GetTransform().LocalToWorldMatrix(), material, settings);
+    const glm::mat4 placement = GetTransform().LocalToWorldMatrix();
+    queue.Add(Geometry::Of(queue.DetailFor(*_mesh, placement)), placement, material, settings);
 }
 
 

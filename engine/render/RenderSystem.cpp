@@ -5,7 +5,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/FrameOverlay.h"
 #include "engine/render/OffscreenTarget.h"
-#include "engine/render/RenderQueue.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextRasterizer.h"
@@ -28,30 +27,28 @@ void RenderSystem::OnRender() {
     ++_framesDrawn;
 }
 
-Frame RenderSystem::BuildFrame(glm::ivec2 size) {
+const Frame& RenderSystem::BuildFrame(glm::ivec2 size) {
     if (!_text) _text = std::make_unique<TextRasterizer>();
-    Frame frame;
-    frame.size = size;
+    Frame& frame = _frame.Begin(size);
+    _surfaces.BeginFrame();
 
-    std::vector<Camera*> cameras;
-    for (Camera* camera : _scene.FindObjectsOfType<Camera>())
-        if (camera->IsActiveAndEnabled()) cameras.push_back(camera);
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
-    if (cameras.empty()) frame.passes.push_back({Color::Black(), {}});
+    _scene.FindObjectsOfType(_cameras);
+    std::erase_if(_cameras, [](const Camera* camera) { return !camera->IsActiveAndEnabled(); });
+    std::stable_sort(_cameras.begin(), _cameras.end(), [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    if (_cameras.empty()) _frame.AddPass().clear = Color::Black();
 
-    std::vector<Renderer*> renderers;
-    for (Renderer* renderer : _scene.FindObjectsOfType<Renderer>())
-        if (renderer->IsActiveAndEnabled()) renderers.push_back(renderer);
+    _scene.FindObjectsOfType(_renderers);
+    std::erase_if(_renderers, [](const Renderer* renderer) { return !renderer->IsActiveAndEnabled(); });
 
     const float time = static_cast<float>(_scene.GetTime().SinceStart());
-    for (Camera* camera : cameras) {
+    for (Camera* camera : _cameras) {
         camera->SetPixelSize(size);
-        RenderQueue queue(*camera, _lighting, time, _text.get());
-        for (const Renderer* renderer : renderers)
-            if (camera->CullingMask() & Layers::Mask(renderer->Layer())) renderer->Submit(queue);
-        FramePass& pass = frame.passes.emplace_back();
+        _queue.Begin(*camera, _lighting, time, _text.get(), &_surfaces);
+        for (const Renderer* renderer : _renderers)
+            if (camera->CullingMask() & Layers::Mask(renderer->Layer())) renderer->Submit(_queue);
+        FramePass& pass = _frame.AddPass();
         if (camera->ClearFlags() == CameraClearFlags::SolidColor) pass.clear = camera->BackgroundColor();
-        queue.Finish(pass, frame.textures);
+        _queue.Finish(pass, _frame);
     }
     for (FrameOverlay* overlay : _overlays) overlay->DrawOverlay(frame);
     return frame;

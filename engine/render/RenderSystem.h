@@ -1,7 +1,10 @@
 #pragma once
 #include "engine/core/FrameSystem.h"
 #include "engine/render/Frame.h"
+#include "engine/render/FrameStorage.h"
 #include "engine/render/Lighting.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/SurfaceAtlas.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -11,7 +14,9 @@
 
 namespace Engine {
 
+class Camera;
 class FrameOverlay;
+class Renderer;
 class RenderTarget;
 class Scene;
 class TextRasterizer;
@@ -43,8 +48,8 @@ public:
 
     /// What the cameras see now, laid out for a picture of `size` pixels (each camera takes that
     /// size), with the overlays over it. Without an enabled camera the picture under the
-    /// overlays is plain black.
-    Frame BuildFrame(glm::ivec2 size);
+    /// overlays is plain black. The frame is the system's own, rebuilt in place by the next call.
+    const Frame& BuildFrame(glm::ivec2 size);
 
     /// Draws the scene as it stands into an offscreen picture the size of the current target (the
     /// phone frame when headless) and writes it as a PNG. False, with the reason in `error`, when
@@ -60,6 +65,12 @@ private:
     Lighting _lighting;
     std::vector<FrameOverlay*> _overlays;
     std::unique_ptr<TextRasterizer> _text; // made with the first frame that is drawn
+    // Kept from frame to frame so that a steady frame allocates nothing.
+    FrameStorage _frame;
+    RenderQueue _queue;
+    SurfaceAtlas _surfaces;
+    std::vector<Camera*> _cameras;
+    std::vector<Renderer*> _renderers;
     std::int64_t _framesDrawn = 0;
 };
 
