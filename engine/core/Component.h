@@ -2,6 +2,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/ObjectFwd.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Engine {
@@ -46,9 +47,12 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The per-frame hooks do nothing here; reaching one of these tells the scene that the
+    // component has no such hook of its own, and it is not called for it again. An override
+    // never calls them.
+    virtual void FixedUpdate() { _inheritedHooks |= kFixedUpdateHook; }
+    virtual void Update() { _inheritedHooks |= kUpdateHook; }
+    virtual void LateUpdate() { _inheritedHooks |= kLateUpdateHook; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -60,7 +64,10 @@ private:
     friend class GameObject;
     friend class Scene;
 
+    static constexpr std::uint8_t kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4;
+
     GameObject* _gameObject = nullptr;
+    std::uint8_t _inheritedHooks = 0; // the per-frame hooks found to be Component's own
     bool _enabled = true;
     bool _awoken = false;
     bool _enableDelivered = false; // OnEnable ran and its OnDisable is still owed

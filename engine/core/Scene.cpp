@@ -32,7 +32,9 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
 }
 
 void Scene::Register(Component& component) {
-    _components.push_back(&component);
+    _fixedUpdates.push_back(&component);
+    _updates.push_back(&component);
+    _lateUpdates.push_back(&component);
     GameObject& object = component.GetGameObject();
     if (!Loading() && object.ActiveInHierarchy() && !object._destroyQueued) Activate(component);
 }
@@ -87,9 +89,9 @@ void Scene::DeactivateTree(GameObject& object) {
 void Scene::RunPendingStarts() {
     // Starts can create objects whose own Start is due before this frame's updates.
     for (int round = 0; round < kMaxStartRounds && !_pendingStart.empty(); ++round) {
-        std::vector<Component*> due;
-        due.swap(_pendingStart);
-        for (Component* c : due) {
+        _startsDue.clear();
+        _startsDue.swap(_pendingStart);
+        for (Component* c : _startsDue) {
             if (c->_destroyQueued || c->_started || !c->_enableDelivered) continue;
             c->_started = true;
             c->Start();
@@ -100,15 +102,18 @@ void Scene::RunPendingStarts() {
                      _pendingStart.front()->Name() + "\" still waits (each Start made another to start); the rest start at the next pass.");
 }
 
-void Scene::RunHook(void (Component::*hook)()) {
-    // Components added during the pass wait for the next one; removal happens only at the end of
-    // the frame, so indices stay valid.
-    const std::size_t count = _components.size();
+void Scene::RunHook(std::vector<Component*>& callers, void (Component::*hook)(), std::uint8_t bit) {
+    // Components added during the pass wait for the next one; destroyed ones leave only at the
+    // end of the frame, so indices stay valid. Those that turn out to have no hook of their own
+    // close up behind the pass.
+    const std::size_t count = callers.size();
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
-        if (c->_destroyQueued || !c->_enableDelivered || !c->_started) continue;
-        (c->*hook)();
+        Component* c = callers[i];
+        if (!c->_destroyQueued && c->_enableDelivered && c->_started) (c->*hook)();
+        if (!(c->_inheritedHooks & bit)) callers[kept++] = c;
     }
+    callers.erase(callers.begin() + static_cast<std::ptrdiff_t>(kept), callers.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 template <class Arg>
@@ -146,27 +151,28 @@ void Scene::Tick(float unscaledDelta) {
     LANE_ASSERT(!_inert, "a scene of prototypes cannot tick: prototypes are data to read, not live objects");
     if (_inert) return;
     _time.BeginFrame(unscaledDelta);
-    for (FrameSystem* s : std::vector<FrameSystem*>(_systems)) s->OnInput();
+    ForEachSystem([](FrameSystem& s) { s.OnInput(); });
     RunPendingStarts();
 
     const int steps = _accumulator.Advance(_time.DeltaTime());
     for (int i = 0; i < steps; ++i) {
         _time.BeginFixedStep();
-        RunHook(&Component::FixedUpdate);
+        RunHook(_fixedUpdates, &Component::FixedUpdate, Component::kFixedUpdateHook);
         _tasks->ResumeFixedStep();
-        for (FrameSystem* s : std::vector<FrameSystem*>(_systems)) s->OnPhysicsStep(_time.FixedDeltaTime());
+        const float step = _time.FixedDeltaTime();
+        ForEachSystem([step](FrameSystem& s) { s.OnPhysicsStep(step); });
         _time.EndFixedStep();
         RunPendingStarts();
     }
 
     RunPendingStarts();
-    RunHook(&Component::Update);
+    RunHook(_updates, &Component::Update, Component::kUpdateHook);
     _tasks->ResumeUpdate(_time.DeltaTime(), _time.UnscaledDeltaTime());
-    for (FrameSystem* s : std::vector<FrameSystem*>(_systems))
-        s->OnTweens(_time.DeltaTime(), _time.UnscaledDeltaTime());
-    RunHook(&Component::LateUpdate);
-    for (FrameSystem* s : std::vector<FrameSystem*>(_systems)) s->OnBeforeRender();
-    for (FrameSystem* s : std::vector<FrameSystem*>(_systems)) s->OnRender();
+    const float scaled = _time.DeltaTime(), unscaled = _time.UnscaledDeltaTime();
+    ForEachSystem([scaled, unscaled](FrameSystem& s) { s.OnTweens(scaled, unscaled); });
+    RunHook(_lateUpdates, &Component::LateUpdate, Component::kLateUpdateHook);
+    ForEachSystem([](FrameSystem& s) { s.OnBeforeRender(); });
+    ForEachSystem([](FrameSystem& s) { s.OnRender(); });
     _tasks->ResumeEndOfFrame();
 
     RunQueuedDestroyHooks();
@@ -174,7 +180,14 @@ void Scene::Tick(float unscaledDelta) {
 }
 
 void Scene::AddSystem(FrameSystem& system) { _systems.push_back(&system); }
-void Scene::RemoveSystem(FrameSystem& system) { std::erase(_systems, &system); }
+void Scene::RemoveSystem(FrameSystem& system) {
+    if (_systemPasses == 0) {
+        std::erase(_systems, &system);
+        return;
+    }
+    std::replace(_systems.begin(), _systems.end(), &system, static_cast<FrameSystem*>(nullptr));
+    _systemRemoved = true;
+}
 
 void Scene::MarkDestroyed(GameObject& object) {
     object._destroyQueued = true;
@@ -222,9 +235,9 @@ void Scene::RunDestroyHooks(GameObject& object) {
 void Scene::RunQueuedDestroyHooks() {
     // Hooks may destroy more; those join the same flush.
     while (!_destroyQueue.empty()) {
-        std::vector<Object*> due;
-        due.swap(_destroyQueue);
-        for (Object* o : due) {
+        _destroysDue.clear();
+        _destroysDue.swap(_destroyQueue);
+        for (Object* o : _destroysDue) {
             if (auto* object = dynamic_cast<GameObject*>(o))
                 RunDestroyHooks(*object);
             else
@@ -255,7 +268,8 @@ void Scene::FreeDestroyed() {
     }
     _destroyed.clear();
 
-    std::erase_if(_components, [&](Component* c) { return components.contains(c); });
+    for (auto* callers : {&_fixedUpdates, &_updates, &_lateUpdates})
+        std::erase_if(*callers, [&](Component* c) { return components.contains(c); });
     std::erase_if(_pendingStart, [&](Component* c) { return components.contains(c); });
     for (Component* c : loose) {
         GameObject& owner = c->GetGameObject();

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -127,7 +128,20 @@ private:
     void DeactivateTree(GameObject& object);
     void Disable(Component& component);
     void RunPendingStarts();
-    void RunHook(void (Component::*hook)());
+    void RunHook(std::vector<Component*>& callers, void (Component::*hook)(), std::uint8_t bit);
+    /// Calls `call` for each system, in order; systems added meanwhile wait for the next pass,
+    /// and removed ones are skipped.
+    template <class Call>
+    void ForEachSystem(Call&& call) {
+        ++_systemPasses;
+        const std::size_t count = _systems.size();
+        for (std::size_t i = 0; i < count; ++i)
+            if (FrameSystem* system = _systems[i]) call(*system);
+        if (--_systemPasses == 0 && _systemRemoved) {
+            std::erase(_systems, nullptr);
+            _systemRemoved = false;
+        }
+    }
     template <class Arg>
     void SendContact(GameObject& target, void (Component::*hook)(Arg&), Arg& arg);
 
@@ -140,14 +154,18 @@ private:
     Time _time;
     FixedStepAccumulator _accumulator;
     std::unique_ptr<TaskScheduler> _tasks;
-    std::vector<FrameSystem*> _systems;
+    std::vector<FrameSystem*> _systems; // null where one was removed during a pass
     std::vector<std::unique_ptr<FrameSystem>> _ownedSystems;
+    int _systemPasses = 0;
+    bool _systemRemoved = false;
 
     std::vector<std::unique_ptr<GameObject>> _objects; // creation order
-    std::vector<Component*> _components;               // registration order: the hooks' order
-    std::vector<Component*> _pendingStart;
-    std::vector<Object*> _destroyQueue; // destroyed, hooks not yet run
-    std::vector<Object*> _destroyed;    // hooks run, memory not yet freed
+    // In registration order, the hooks' order: the components that may have each per-frame hook
+    // of their own (one found to have the Component's is dropped from that list).
+    std::vector<Component*> _fixedUpdates, _updates, _lateUpdates;
+    std::vector<Component*> _pendingStart, _startsDue;
+    std::vector<Object*> _destroyQueue, _destroysDue; // destroyed, hooks not yet run
+    std::vector<Object*> _destroyed;                  // hooks run, memory not yet freed
     int _loadDepth = 0;
     bool _inert = false;
 };
