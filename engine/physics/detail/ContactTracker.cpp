@@ -25,12 +25,13 @@ void ContactTracker::BeginStep() {
     _holding = true;
 }
 
-void ContactTracker::EndStep(std::vector<Touch> touches) {
-    std::vector<Pair> found;
-    found.reserve(touches.size());
+void ContactTracker::EndStep(const std::vector<Touch>& touches) {
+    std::vector<Pair>& found = _found;
+    found.clear();
     for (const Touch& t : touches) found.push_back({t.low, t.high, t.trigger, t.point, t.normal, false});
     // Deepest point first within a pair, then keep one entry per pair.
-    std::vector<std::size_t> order(found.size());
+    std::vector<std::size_t>& order = _order;
+    order.resize(found.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         if (Before(found[a], found[b])) return true;
@@ -38,8 +39,10 @@ void ContactTracker::EndStep(std::vector<Touch> touches) {
         return touches[a].separation < touches[b].separation;
     });
 
-    std::vector<Pair> next;
-    std::vector<Event> enters;
+    std::vector<Pair>& next = _kept;
+    std::vector<Event>& enters = _enters;
+    next.clear();
+    enters.clear();
     auto old = _pairs.begin();
     const Pair* previous = nullptr;
     for (std::size_t index : order) {
@@ -61,7 +64,7 @@ void ContactTracker::EndStep(std::vector<Touch> touches) {
     }
     for (; old != _pairs.end(); ++old)
         if (old->entered) _events.push_back({false, *old});
-    _pairs = std::move(next);
+    _pairs.swap(next);
     _events.insert(_events.end(), enters.begin(), enters.end());
     _holding = false;
     Flush();

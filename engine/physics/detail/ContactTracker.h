@@ -45,7 +45,7 @@ public:
     void BeginStep();
     /// End of a step: the touches become exits (pairs gone) and enters (pairs new), exits first,
     /// each list in pair order, after any exits queued during the step; then all are delivered.
-    void EndStep(std::vector<Touch> touches);
+    void EndStep(const std::vector<Touch>& touches);
     /// Ends every pair of that collider with an exit, delivered at once unless a step is running or
     /// contacts are being delivered, in which case it joins the end of the queue.
     void EndPairsOf(std::uint64_t serial);
@@ -74,6 +74,10 @@ private:
 
     Scene& _scene;
     std::vector<Pair> _pairs; // sorted by Before
+    // EndStep's working lists, kept so that a step allocates nothing.
+    std::vector<Pair> _found, _kept;
+    std::vector<std::size_t> _order;
+    std::vector<Event> _enters;
     std::vector<Event> _events;
     std::size_t _next = 0; // first event not yet delivered
     bool _holding = false;

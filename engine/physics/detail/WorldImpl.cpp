@@ -196,7 +196,8 @@ void WorldImpl::Step(float stepSeconds) {
     _world.stepSimulation(stepSeconds, 0, stepSeconds);
     _boundsStale = true;
     WriteBack();
-    _contacts.EndStep(CollectTouches());
+    CollectTouches();
+    _contacts.EndStep(_touches);
 }
 
 void WorldImpl::Sync(float stepSeconds) {
@@ -411,8 +412,9 @@ ContactParty WorldImpl::Party(const ColliderRecord& record) {
     return {record.serial, record.ref, record.body ? record.body->ref : Ref<Rigidbody>()};
 }
 
-std::vector<Touch> WorldImpl::CollectTouches() {
-    std::vector<Touch> touches;
+void WorldImpl::CollectTouches() {
+    std::vector<Touch>& touches = _touches;
+    touches.clear();
     for (auto [a, b] : _dispatcher.triggerOverlaps) {
         if (!a->collider || !b->collider) continue;
         const bool aFirst = a->serial < b->serial;
@@ -442,7 +444,6 @@ std::vector<Touch> WorldImpl::CollectTouches() {
             touches.push_back(touch);
         }
     }
-    return touches;
 }
 
 std::vector<Collider*> WorldImpl::OverlapSphere(const glm::vec3& centre, float radius, LayerMask mask,

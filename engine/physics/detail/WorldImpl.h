@@ -120,7 +120,8 @@ private:
     void PlaceOwnObject(ColliderRecord& record);
     void RemoveFromWorld(ColliderRecord& record);
     void WriteBack();
-    std::vector<Touch> CollectTouches();
+    /// The step's touches, into `_touches`.
+    void CollectTouches();
     BodyRecord* FindBody(GameObject& object) const;
     static ColliderRecord* Resolve(const btCollisionObject* object, int childIndex);
     static ContactParty Party(const ColliderRecord& record);
@@ -132,6 +133,7 @@ private:
     btSequentialImpulseConstraintSolver _solver;
     btDiscreteDynamicsWorld _world;
     ContactTracker _contacts;
+    std::vector<Touch> _touches; // the last step's, kept for its storage
 
     std::vector<std::unique_ptr<ColliderRecord>> _colliders; // enable order
     std::vector<std::unique_ptr<BodyRecord>> _bodies;        // enable order

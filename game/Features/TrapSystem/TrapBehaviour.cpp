@@ -28,7 +28,9 @@ void TrapBehaviour::Initialize(TrapDataScriptableObject* trapDataScriptableObjec
 }
 
 void TrapBehaviour::Tick(float deltaTime) {
-    for (const auto& subTrap : Snapshot())
+    // A copy, since a sub-trap's tick may change the set; kept, so a tick allocates nothing.
+    _ticking.assign(_activeSubTraps.begin(), _activeSubTraps.end());
+    for (const auto& subTrap : _ticking)
         if (IsActive(subTrap))
             if (SubTrapBehaviour* alive = subTrap.Get()) alive->Tick(deltaTime);
 }

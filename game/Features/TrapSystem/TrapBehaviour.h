@@ -71,6 +71,7 @@ private:
     int _level = 0;
     Engine::Ref<TrapDataScriptableObject> _trapData;
     std::vector<Engine::Ref<SubTrapBehaviour>> _activeSubTraps; // a set kept in insertion order
+    std::vector<Engine::Ref<SubTrapBehaviour>> _ticking;        // the set as the running tick found it
     float _damage = 0.0f;
     bool _canSpawnParticles = false;
     float _unlimitedAddValue = 0.05f;
