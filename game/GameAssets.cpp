@@ -25,13 +25,13 @@ Engine::Serialization::AssetDatabase& GameAssets() {
     return *database;
 }
 
-Engine::GameObject* InstantiateTemplate(Engine::Scene& scene, std::string_view path) {
+Engine::GameObject* InstantiateTemplate(Engine::Scene& scene, std::string_view path, Engine::GameObject* parent) {
     const auto* document = GameAssets().FindTemplate(path);
     if (!document) {
         Engine::Log::Error("The scene needs the template \"" + std::string(path) + "\", which was not loaded.");
         return nullptr;
     }
-    return &Engine::Serialization::Instantiate(*document, scene);
+    return &Engine::Serialization::Instantiate(*document, scene, parent ? &parent->GetTransform() : nullptr);
 }
 
 } // namespace Game

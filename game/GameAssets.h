@@ -15,8 +15,9 @@ namespace Game {
 /// for and shared for the rest of the run. Every refused document is logged with its file and field.
 Engine::Serialization::AssetDatabase& GameAssets();
 
-/// Makes an instance of the template at `path` (under the assets folder) at the root of `scene`;
-/// null, with an error naming the path, when there is no such template.
-Engine::GameObject* InstantiateTemplate(Engine::Scene& scene, std::string_view path);
+/// Makes an instance of the template at `path` (under the assets folder) at the root of `scene`,
+/// or under `parent` at the template's own placement; null, with an error naming the path, when
+/// there is no such template.
+Engine::GameObject* InstantiateTemplate(Engine::Scene& scene, std::string_view path, Engine::GameObject* parent = nullptr);
 
 } // namespace Game

@@ -38,6 +38,7 @@
 #include "game/Features/TimelineSystem/Timeline.h"
 #include "game/Features/TimelineSystem/TimelineManager.h"
 #include "game/Features/TrapSystem/TrapTypes.h"
+#include "game/Features/UI/Src/InterfaceTypes.h"
 #include "game/Features/WaveSystem/Wave.h"
 #include "game/GameLayers.h"
 #include "game/GeneralComponents/BaseHealthBar.h"
@@ -111,6 +112,9 @@ void RegisterGameTypes() {
     types.AddAsset<Features::ProjectileSystem::Src::ProjectileScriptableObject>("ProjectileScriptableObject");
     types.AddComponent<Features::ProjectileSystem::Src::Projectile>("Projectile");
     types.AddComponent<Features::ProjectileSystem::Src::ProjectileManager>("ProjectileManager");
+
+    // The interface.
+    UISystem::RegisterInterfaceTypes(types);
 
     // Publisher services: the facade's settings and the remote values' authored defaults.
     types.AddAsset<CorvaneSDK::CorvaneSDKSettings>(std::string(CorvaneSDK::CorvaneSDKSettings::kTypeName));

@@ -17,6 +17,7 @@
 #include "game/Features/Main/AudioManager.h"
 #include "game/Features/Main/Vibration.h"
 #include "game/Features/TrapSystem/TrapManager.h"
+#include "game/Features/UI/Src/InterfaceScene.h"
 #include "game/GameAssets.h"
 
 namespace Game {
@@ -50,6 +51,7 @@ void BuildMainScene(Engine::Scene& scene) {
     auto& coins = scene.CreateObject("CoinSystem").AddComponent<CurrencySystem::CoinSystemBehaviour>();
     if (auto* effect = coinEffect ? coinEffect->GetComponent<CurrencySystem::CoinObjectManager2D>() : nullptr)
         coins.SetCoinEffect(Engine::Serialization::InterfaceRef<CurrencySystem::ICoinManagerUser>(effect));
+    UISystem::BuildInterface(scene);
     scene.CreateObject("LevelSystem").AddComponent<LevelSystem::LevelSystemBehaviour>().FindReferences();
     scene.CreateObject("Bootstrapper").AddComponent<Bootstrapper::Bootstrapper>().FindReferences();
     scene.EndLoad();

@@ -21,6 +21,15 @@ Canvas* Canvas::RootCanvas() {
     return root;
 }
 
+Canvas* Canvas::RootOf(const GameObject& object) {
+    Canvas* root = nullptr;
+    for (const Transform* t = &object.GetTransform(); t; t = t->Parent())
+        for (const auto& component : t->GetGameObject().Components())
+            if (auto* canvas = dynamic_cast<Canvas*>(component.get()); canvas && canvas->Enabled() && canvas->IsAlive())
+                root = canvas;
+    return root;
+}
+
 float Canvas::ScaleFactor() { return IsRoot() ? _scaleFactor : RootCanvas()->_scaleFactor; }
 
 void Canvas::OnEnable() { GetScene().System<UISystem>().AddCanvas(*this); }

@@ -34,6 +34,9 @@ public:
     float ScaleFactor();
     void SetScaleFactor(float scale) { _scaleFactor = scale; }
 
+    /// The root canvas that `object` is drawn in (itself or an ancestor), or null.
+    static Canvas* RootOf(const GameObject& object);
+
     /// What this canvas drew in the last frame, when it draws on its own (the interface system's).
     CanvasDrawList& DrawList() { return _drawList; }
 

@@ -57,6 +57,38 @@ std::optional<glm::vec2> SvgSize(const std::string& text) {
     return std::nullopt;
 }
 
+std::string StretchedSvg(const std::string& text, glm::ivec2 pixels) {
+    const auto size = SvgSize(text);
+    const std::size_t open = text.find("<svg");
+    if (!size || open == std::string::npos) return text;
+    const std::size_t close = text.find('>', open);
+    std::string tag = text.substr(open, close - open);
+    const bool selfClosing = !tag.empty() && tag.back() == '/';
+    if (selfClosing) tag.pop_back();
+    const auto box = Attribute(tag, "viewBox");
+    // Drop the attributes that fix the size and proportions, then give our own.
+    for (const char* name : {"width", "height", "preserveAspectRatio", "viewBox"}) {
+        for (std::size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+            if (at == 0 || (tag[at - 1] != ' ' && tag[at - 1] != '\n' && tag[at - 1] != '\t' && tag[at - 1] != '\r')) continue;
+            std::size_t i = at + std::string_view(name).size();
+            while (i < tag.size() && tag[i] == ' ') ++i;
+            if (i >= tag.size() || tag[i] != '=') continue;
+            ++i;
+            while (i < tag.size() && tag[i] == ' ') ++i;
+            if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+            const std::size_t end = tag.find(tag[i], i + 1);
+            if (end == std::string::npos) break;
+            tag.erase(at, end + 1 - at);
+            at = at > 0 ? at - 1 : 0;
+        }
+    }
+    const std::string viewBox = box ? *box : "0 0 " + std::to_string(size->x) + " " + std::to_string(size->y);
+    tag += " width=\"" + std::to_string(pixels.x) + "\" height=\"" + std::to_string(pixels.y) +
+           "\" viewBox=\"" + viewBox + "\" preserveAspectRatio=\"none\"";
+    if (selfClosing) tag += "/";
+    return text.substr(0, open) + tag + text.substr(close);
+}
+
 } // namespace Engine::UI
 
 namespace Engine::Serialization {

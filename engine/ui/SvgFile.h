@@ -21,6 +21,11 @@ struct SvgFile {
 /// nothing when the text has no such root.
 std::optional<glm::vec2> SvgSize(const std::string& text);
 
+/// The same picture made to fill exactly `pixels`, stretched if its proportions differ (SDL_image
+/// would otherwise keep them and leave, or smear, the rest); the text as it is when it has no
+/// size to stretch from.
+std::string StretchedSvg(const std::string& text, glm::ivec2 pixels);
+
 } // namespace Engine::UI
 
 namespace Engine::Serialization {

@@ -1,5 +1,7 @@
 #include "engine/ui/SvgRasterizer.h"
 
+#include "engine/ui/SvgFile.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -33,7 +35,8 @@ std::optional<Image> Rasterize(std::string_view svg, glm::ivec2 pixels, std::str
         error = "a picture needs a positive size";
         return std::nullopt;
     }
-    SurfacePtr surface = Load(svg, pixels.x, pixels.y, error);
+    const std::string stretched = StretchedSvg(std::string(svg), pixels);
+    SurfacePtr surface = Load(stretched, pixels.x, pixels.y, error);
     if (!surface) return std::nullopt;
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) {

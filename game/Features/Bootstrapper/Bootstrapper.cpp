@@ -26,6 +26,8 @@ void Bootstrapper::FindReferences() {
     Fill(scene, _trapManager, "_trapManager");
     Fill(scene, _baseManager, "_baseManager");
     Fill(scene, _energyManager, "_energyManager");
+    Fill(scene, _uiSystemBehaviour, "_uiSystemBehaviour");
+    Fill(scene, _splashPanel, "_splashPanel");
 }
 
 void Bootstrapper::Awake() {
@@ -45,8 +47,10 @@ void Bootstrapper::Awake() {
         _coinSystemBehaviour->SetContext(&record);
         _coinSystemBehaviour->Construct();
     }
+    if (_uiSystemBehaviour) _uiSystemBehaviour->Construct();
     if (_levelSystemBehaviour) _levelSystemBehaviour->Construct();
     BusSystem::CallLevelLoad(record.CurrentTimeline, record.CurrentLevel);
+    if (_splashPanel) _splashPanel->DisableSplash();
     BusSystem::CallAppLoadComplete();
 }
 
@@ -54,6 +58,7 @@ void Bootstrapper::OnDestroy() {
     // The features may be torn down in the same pass; their memory lasts until the pass ends.
     if (auto* traps = _trapManager.Unchecked()) traps->Dispose();
     if (auto* base = _baseManager.Unchecked()) base->Dispose();
+    if (auto* ui = _uiSystemBehaviour.Unchecked()) ui->Dispose();
     if (auto* levelSystem = _levelSystemBehaviour.Unchecked()) levelSystem->Dispose();
     if (DB::LocalDB* localDB = _localDB.Unchecked(); localDB && localDB->GameData()) localDB->SaveGameData();
     if (auto* energy = _energyManager.Unchecked()) energy->Dispose();

@@ -6,6 +6,8 @@
 #include "game/Features/EnergySystem/Src/EnergyManager.h"
 #include "game/Features/LevelSystem/LevelSystemBehaviour.h"
 #include "game/Features/TrapSystem/TrapManager.h"
+#include "game/Features/UI/Splash/SplashPanel.h"
+#include "game/Features/UI/Src/UISystemBehaviour.h"
 
 namespace Game::Bootstrapper {
 
@@ -32,6 +34,8 @@ private:
     Engine::Ref<Features::TrapSystem::Src::TrapManager> _trapManager;
     Engine::Ref<Features::BaseSystem::Src::BaseManager> _baseManager;
     Engine::Ref<Features::EnergySystem::EnergyManager> _energyManager;
+    Engine::Ref<UISystem::UISystemBehaviour> _uiSystemBehaviour;
+    Engine::Ref<UI::SplashPanel> _splashPanel;
 };
 
 } // namespace Game::Bootstrapper
