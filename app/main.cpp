@@ -6,6 +6,7 @@
 #include "app/ProcessClock.h"
 #include "app/RenderWords.h"
 #include "app/ScriptDriver.h"
+#include "app/UIWords.h"
 #include "app/UpgradeWords.h"
 #include "engine/debug/DebugConsole.h"
 #include "engine/input/Keyboard.h"
@@ -38,6 +39,7 @@ int RunScript(App::GameSession& session, std::istream& script) {
     App::AddRenderWords(driver);
     App::AddBattleWords(driver);
     App::AddUpgradeWords(driver);
+    App::AddUIWords(driver);
     return driver.Run(script);
 }
 

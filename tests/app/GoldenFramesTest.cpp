@@ -1,6 +1,6 @@
-// Fixed frames of the first level drawn on the offscreen backend, compared with pictures kept in
-// tests/golden/ within a tolerance: the lane, base and traps before the start, and the lane with
-// walking enemies some seconds in. After a deliberate change of the look, run the test with
+// Fixed frames of the game drawn on the offscreen backend, compared with pictures kept in
+// tests/golden/ within a tolerance: the splash, the home screen over the first level (at the phone
+// frame's size and larger), and the level some seconds after the play button was pressed. After a deliberate change of the look, run the test with
 // LANE_UPDATE_GOLDEN=1 to write new pictures, look at them, and commit them.
 #include "engine/render/Image.h"
 #include "engine/render/OffscreenTarget.h"
@@ -57,20 +57,34 @@ protected:
         }
     }
 
+    // Runs one frame drawn into an offscreen picture of `size` (the frames before went undrawn,
+    // which changes nothing they show) and compares it with the golden picture `name`.
+    void ExpectFrameAt(glm::ivec2 size, const std::string& name) {
+        std::string error;
+        target = Engine::OffscreenTarget::Create(size, error);
+        ASSERT_TRUE(target) << error;
+        scene->System<Engine::RenderSystem>().SetTarget(target.get());
+        Run(1.0f / 60.0f);
+        ExpectFrame(name);
+        scene->System<Engine::RenderSystem>().SetTarget(nullptr);
+    }
     std::unique_ptr<Engine::OffscreenTarget> target;
 };
 
-TEST_F(GoldenFramesTest, TheFirstLevelBeforeItsStartAndWithItsFirstEnemiesOnTheLane) {
-    std::string error;
-    target = Engine::OffscreenTarget::Create({270, 480}, error);
-    ASSERT_TRUE(target) << error;
-    Engine::Scene& s = StartScene();
-    s.System<Engine::RenderSystem>().SetTarget(target.get());
-    s.Tick(1.0f / 60.0f);
-    ExpectFrame("first-level-loaded");
-    Game::Main::BusSystem::CallLevelStart();
-    for (int frame = 0; frame < 8 * 60; ++frame) s.Tick(1.0f / 60.0f);
-    ExpectFrame("first-level-8s");
+TEST_F(GoldenFramesTest, TheSplashThenTheHomeScreenOverTheFirstLevelAtTwoSizes) {
+    StartScene();
+    ExpectFrameAt({540, 960}, "splash");
+    Run(3.5f);
+    ExpectFrameAt({540, 960}, "home");
+    ExpectFrameAt({810, 1440}, "home-large");
+}
+
+TEST_F(GoldenFramesTest, TheFirstLevelPlayedFromTheHomeScreenWithTheTabBarGone) {
+    StartScene();
+    Run(3.5f);
+    Click("PlayButton");
+    Run(8.0f);
+    ExpectFrameAt({540, 960}, "first-level-8s");
 }
 
 } // namespace

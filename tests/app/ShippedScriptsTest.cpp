@@ -1,5 +1,6 @@
-// The shipped headless scripts of the first level, run by the built game: alone the base falls,
-// helped with energy the level is won, and either way the record on disk is the one printed.
+// The shipped headless scripts, run by the built game: the menus tapped through, and the first
+// level started from the home screen's play button: alone the base falls, helped with energy the
+// level is won, and either way the record on disk is the one printed.
 #include "tests/support/TemporaryDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,18 @@ TEST(ShippedScripts, TheFirstLevelIsLostAloneAndWonWithEnergySpentOnTraps) {
         EXPECT_EQ(collected, c.coinsCollected) << out;
         EXPECT_EQ(data.Read("GameData.json"), PrintedRecord(out)) << "the record on disk is the one printed";
     }
+}
+
+TEST(ShippedScripts, TheMenusAreTappedThroughToTheFirstLevel) {
+    Engine::IO::Testing::TemporaryDataFolder data;
+    int status = -1;
+    const std::string out = RunScript("menus.txt", data.Path(), status);
+    ASSERT_EQ(status, 0) << out;
+    for (const char* line : {R"({"name":"PlayButton","kind":"button","rect":[240.0,1255.0,600.0,210.0],"interactable":true,"text":"PLAY"})",
+                             "event UpgradeOpen\nclick UpgradeTab: hit UpgradeTab\n", "event ShopOpen\nclick ShopTab: hit ShopTab\n",
+                             "event HomeOpen\nclick HomeTab: hit HomeTab\n", "event LevelStart\nclick PlayButton: hit PlayButton\n",
+                             "click UpgradeTab: UpgradeTab is hidden\n", R"("text":"Wave 1/2")"})
+        EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
 }
 
 } // namespace

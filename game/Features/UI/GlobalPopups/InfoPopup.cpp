@@ -52,6 +52,7 @@ void InfoPopup::Describe(Engine::Serialization::TypeBuilder<InfoPopup>& type) {
     type.Field("_titleText", &InfoPopup::_titleText);
     type.Field("_openDuration", &InfoPopup::_openDuration).Min(0);
     type.Field("_closeDuration", &InfoPopup::_closeDuration).Min(0);
+    type.Method("Close", &InfoPopup::Close);
 }
 
 } // namespace Game::UISystem

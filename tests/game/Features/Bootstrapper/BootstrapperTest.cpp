@@ -72,6 +72,8 @@ TEST(BootstrapperWiring, AMissingReferenceIsNamedAndStartUpStopsWithoutCrashing)
                                         "Bootstrapper: the scene has nothing for _trapManager.",
                                         "Bootstrapper: the scene has nothing for _baseManager.",
                                         "Bootstrapper: the scene has nothing for _energyManager.",
+                                        "Bootstrapper: the scene has nothing for _uiSystemBehaviour.",
+                                        "Bootstrapper: the scene has nothing for _splashPanel.",
                                         "Bootstrapper: start-up stopped: _localDB is not set."}));
 }
 
