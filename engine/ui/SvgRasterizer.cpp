@@ -38,22 +38,18 @@ std::optional<Image> Rasterize(std::string_view svg, glm::ivec2 pixels, std::str
     const std::string stretched = StretchedSvg(std::string(svg), pixels);
     SurfacePtr surface = Load(stretched, pixels.x, pixels.y, error);
     if (!surface) return std::nullopt;
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) {
+    Image image(surface->w, surface->h);
+    SDL_LockSurface(surface.get());
+    const int converted = SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                                            surface->pitch, SDL_PIXELFORMAT_RGBA32, image.Pixels().data(), surface->w * 4);
+    SDL_UnlockSurface(surface.get());
+    if (converted != 0) {
         error = SDL_GetError();
         return std::nullopt;
     }
-    Image image(rgba->w, rgba->h);
-    SDL_LockSurface(rgba.get());
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x) {
-            const Uint8* p = row + x * 4;
-            // Fully clear pixels take their colour from nothing; white keeps filtered edges light.
-            image.Set(x, y, p[3] == 0 ? Color32{255, 255, 255, 0} : Color32{p[0], p[1], p[2], p[3]});
-        }
-    }
-    SDL_UnlockSurface(rgba.get());
+    // Fully clear pixels take their colour from nothing; white keeps filtered edges light.
+    for (Color32& pixel : image.Pixels())
+        if (pixel.a == 0) pixel = {255, 255, 255, 0};
     return image;
 }
 

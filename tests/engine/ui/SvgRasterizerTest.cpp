@@ -20,9 +20,8 @@ TEST(SvgRasterizerTest, APictureFillsTheSizeAskedForEvenOfOtherProportions) {
     EXPECT_GT(square->At(39, 39).b, 200) << "the blue end reaches the right edge, at the bottom too";
     EXPECT_GT(square->At(0, 0).r, 200);
     EXPECT_EQ(square->At(0, 0).a, 255);
-
-    EXPECT_FALSE(UI::SvgRasterizer::Rasterize("not a picture", {10, 10}, error));
-    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(UI::SvgRasterizer::Rasterize(svg, {0, 10}, error));
+    EXPECT_EQ(error, "a picture needs a positive size");
 }
 
 TEST(SvgRasterizerTest, TheSizeComesFromWidthAndHeightOrTheViewBox) {

@@ -141,9 +141,9 @@ TEST_F(GlobalPopupsTest, TheControllerClosesEveryRegisteredPopupButTheCallerAndS
     EXPECT_TRUE(Shown("ExchangePopup/View")) << "the caller is left alone";
 
     // A second controller removes its own object; the first stays.
-    auto& second = scene.CreateObject("Second").AddComponent<GlobalPopupController>();
+    const Engine::Ref<GlobalPopupController> second(scene.CreateObject("Second").AddComponent<GlobalPopupController>());
     Step(0.0f);
-    EXPECT_FALSE(second.IsAlive());
+    EXPECT_FALSE(second.Alive());
     EXPECT_EQ(GlobalPopupController::Instance(), controller);
 }
 
