@@ -8,7 +8,7 @@ JOBS       ?= $(shell nproc)
 # Our own builds hold every warning as an error; a plain cmake build does not.
 CONFIGURE   = cmake -S . -G Ninja -Wno-dev -DLANE_WERROR=ON
 
-.PHONY: setup build play test build-release test-release test-install test-sanitize bench bench-build bench-frame bench-step bench-level bench-alloc check-assets clean
+.PHONY: setup build play test build-release test-release test-install test-sanitize bench bench-build bench-frame bench-step bench-level bench-alloc bench-ui check-assets clean
 
 setup:
 	@bash scripts/setup.sh
@@ -64,6 +64,10 @@ bench-step: bench-build
 # Heap allocations per frame over stretches of steady battle, headless and drawn.
 bench-alloc: bench-build
 	$(BENCH) --benchmark_filter='^BM_AllocationsPerFrame'
+
+# The home screen drawn offscreen at 540 x 960, and one pass of the interface with nothing changing.
+bench-ui: bench-build
+	$(BENCH) --benchmark_filter='^BM_(HomeScreenDrawn|InterfacePassUnchanged)'
 
 # One whole level headless, as fast as it runs, a fresh player each time: start-up to the first
 # frame, and the level's own speed with start-up left out.

@@ -32,7 +32,7 @@ public:
     explicit Atlas(int size = 1024, int largestSize = 4096);
 
     /// Copies `picture` in; nothing when it does not fit (Full() then answers true).
-    std::optional<AtlasRegion> Add(const Image& picture);
+    std::optional<AtlasRegion> Add(const Engine::Image& picture);
     /// A small white area, for plain coloured shapes.
     const AtlasRegion& White() const { return _white; }
 
@@ -44,7 +44,7 @@ public:
     std::uint64_t Generation() const { return _generation; }
 
     /// The picture to draw with; its version moves with every Add.
-    const std::shared_ptr<Image>& Picture() const { return _picture; }
+    const std::shared_ptr<Engine::Image>& Picture() const { return _picture; }
     int Size() const { return _size; }
 
 private:
@@ -54,11 +54,11 @@ private:
         int usedWidth = 0;
     };
     void Begin();
-    void Blit(const Image& picture, glm::ivec2 at);
+    void Blit(const Engine::Image& picture, glm::ivec2 at);
 
     int _size;
     int _largestSize;
-    std::shared_ptr<Image> _picture;
+    std::shared_ptr<Engine::Image> _picture;
     std::vector<Shelf> _shelves;
     int _nextShelfY = 0;
     AtlasRegion _white;
