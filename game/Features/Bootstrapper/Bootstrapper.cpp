@@ -5,29 +5,22 @@
 #include "engine/tween/TweenManager.h"
 #include "game/Features/DevelopmentSystem/DebugConsoleWrapper.h"
 #include "game/Features/Main/BusSystem.h"
+#include "game/Features/Main/SceneReferences.h"
 
 namespace Game::Bootstrapper {
 
 using Game::Main::BusSystem;
 
-namespace {
-template <class T>
-void Fill(Engine::Scene& scene, Engine::Ref<T>& field, const char* fieldName) {
-    field = scene.FindObjectOfType<T>(true);
-    if (!field) Engine::Log::Error(std::string("Bootstrapper: the scene has nothing for ") + fieldName + ".");
-}
-} // namespace
-
 void Bootstrapper::FindReferences() {
     Engine::Scene& scene = GetScene();
-    Fill(scene, _localDB, "_localDB");
-    Fill(scene, _levelSystemBehaviour, "_levelSystemBehaviour");
-    Fill(scene, _coinSystemBehaviour, "_coinSystemBehaviour");
-    Fill(scene, _trapManager, "_trapManager");
-    Fill(scene, _baseManager, "_baseManager");
-    Fill(scene, _energyManager, "_energyManager");
-    Fill(scene, _uiSystemBehaviour, "_uiSystemBehaviour");
-    Fill(scene, _splashPanel, "_splashPanel");
+    Main::FillFromScene(scene, _localDB, "Bootstrapper", "_localDB");
+    Main::FillFromScene(scene, _levelSystemBehaviour, "Bootstrapper", "_levelSystemBehaviour");
+    Main::FillFromScene(scene, _coinSystemBehaviour, "Bootstrapper", "_coinSystemBehaviour");
+    Main::FillFromScene(scene, _trapManager, "Bootstrapper", "_trapManager");
+    Main::FillFromScene(scene, _baseManager, "Bootstrapper", "_baseManager");
+    Main::FillFromScene(scene, _energyManager, "Bootstrapper", "_energyManager");
+    Main::FillFromScene(scene, _uiSystemBehaviour, "Bootstrapper", "_uiSystemBehaviour");
+    Main::FillFromScene(scene, _splashPanel, "Bootstrapper", "_splashPanel");
 }
 
 void Bootstrapper::Awake() {

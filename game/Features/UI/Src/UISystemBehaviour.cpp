@@ -1,27 +1,18 @@
 #include "game/Features/UI/Src/UISystemBehaviour.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/Scene.h"
+#include "game/Features/Main/SceneReferences.h"
 
 namespace Game::UISystem {
 
-namespace {
-template <class T>
-void Fill(Engine::Scene& scene, Engine::Ref<T>& field, const char* fieldName) {
-    field = scene.FindObjectOfType<T>(true);
-    if (!field) Engine::Log::Error(std::string("UISystemBehaviour: the scene has nothing for ") + fieldName + ".");
-}
-} // namespace
-
 void UISystemBehaviour::FindReferences() {
     Engine::Scene& scene = GetScene();
-    Fill(scene, _trapManager, "_trapManager");
-    Fill(scene, _baseManager, "_baseManager");
-    Fill(scene, _homePanel, "_homePanel");
-    Fill(scene, _shopPanel, "_shopPanel");
-    Fill(scene, _tabNavigatorPanel, "_tabNavigatorPanel");
-    Fill(scene, _coinSystemBehaviour, "_coinSystemBehaviour");
-    Fill(scene, _energyManager, "_energyManager");
+    Main::FillFromScene(scene, _trapManager, "UISystemBehaviour", "_trapManager");
+    Main::FillFromScene(scene, _baseManager, "UISystemBehaviour", "_baseManager");
+    Main::FillFromScene(scene, _homePanel, "UISystemBehaviour", "_homePanel");
+    Main::FillFromScene(scene, _shopPanel, "UISystemBehaviour", "_shopPanel");
+    Main::FillFromScene(scene, _tabNavigatorPanel, "UISystemBehaviour", "_tabNavigatorPanel");
+    Main::FillFromScene(scene, _coinSystemBehaviour, "UISystemBehaviour", "_coinSystemBehaviour");
+    Main::FillFromScene(scene, _energyManager, "UISystemBehaviour", "_energyManager");
 }
 
 void UISystemBehaviour::Construct() {
