@@ -153,7 +153,6 @@ TEST_F(InstantiateTest, InterfaceFieldsHoldTheComponentsThatImplementThem) {
 
     scene.Destroy(box.GetTransform().Find("HammerOnly")->GetGameObject());
     EXPECT_EQ(tools[0].Get(), nullptr);
-    EXPECT_PROGRAMMER_ERROR(tools[0]->ToolName(), "a handle to destroyed object #[0-9]+ ");
 }
 
 struct BadObjects {
@@ -262,6 +261,14 @@ TEST_F(InstantiateDeathTest, ASceneDocumentIsNotATemplate) {
     ASSERT_EQ(fixture.Load({{"level.json", R"({"type": "Scene", "objects": [{"name": "Ground"}]})"}}), std::vector<std::string>{});
     const ObjectDocument& level = *fixture.database->FindScene("level.json");
     EXPECT_PROGRAMMER_ERROR(Instantiate(level, scene), "Instantiate takes a template; level.json is a scene");
+}
+
+TEST_F(InstantiateDeathTest, ADeadInterfaceHandleStopsWithTheComponentsId) {
+    const ObjectDocument& document = LoadTemplate(R"("name": "Box", "components": [{"type": "Toolbox", "fields": {"tools": ["Box/Tool"]}}],
+        "children": [{"name": "Tool", "components": [{"type": "Hammer"}]}])");
+    const auto& tools = Instantiate(document, scene).GetComponent<Toolbox>()->tools;
+    scene.Destroy(tools.at(0).GetComponent()->GetGameObject());
+    EXPECT_PROGRAMMER_ERROR(tools[0]->ToolName(), "a handle to destroyed object #[0-9]+ ");
 }
 
 TEST_F(InstantiateDeathTest, APrototypeIsDataItsSceneNeitherTicksNorWakes) {
