@@ -10,6 +10,12 @@
 
 namespace Engine::Tweening::Testing {
 
+/// Each component of a glm vector within `tolerance` of the expected one.
+template <class V>
+void ExpectNear(const V& actual, const V& expected, float tolerance = 1e-4f) {
+    for (int i = 0; i < V::length(); ++i) EXPECT_NEAR(actual[i], expected[i], tolerance) << "component " << i;
+}
+
 /// A scene with its tween manager and one object to animate, run in frames of a fixed length.
 class TweenSceneTest : public ::testing::Test {
 protected:

@@ -1,22 +1,16 @@
-// Paths: constant speed along straight or smooth curves through every point, and the path tween
-// that starts where its transform stands.
-#include "engine/core/Log.h"
+// Paths: constant speed along straight or smooth curves through every point.
 #include "engine/tween/PathCurve.h"
-#include "engine/tween/TransformTweens.h"
+
 #include "tests/engine/tween/TweenSceneTest.h"
 
-#include <glm/gtc/epsilon.hpp>
+#include <algorithm>
+#include <vector>
 
 using namespace Engine;
 using namespace Engine::Tweening;
-using Engine::Tweening::Testing::TweenSceneTest;
+using Engine::Tweening::Testing::ExpectNear;
 
 namespace {
-
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-4f) {
-    EXPECT_TRUE(glm::all(glm::epsilonEqual(actual, expected, tolerance)))
-        << actual.x << "," << actual.y << "," << actual.z << " vs " << expected.x << "," << expected.y << "," << expected.z;
-}
 
 TEST(PathCurve, StraightPathsGoAtConstantSpeedThroughTheirPoints) {
     // The repeated point makes a segment of no length, which takes no time.
@@ -54,30 +48,6 @@ TEST(PathCurve, SmoothPathsPassThroughTheirPointsAndCurveBetween) {
     // Equal fractions cover nearly equal distances.
     const auto [least, most] = std::minmax_element(steps.begin(), steps.end());
     EXPECT_LT(*most / *least, 1.1f);
-}
-
-class PathTweens : public TweenSceneTest {};
-
-TEST_F(PathTweens, StartsWhereItsTransformStandsWhenItStarts) {
-    Path(transform, {{0, 10, 0}, {10, 10, 0}}, 2.0f).SetEase(Ease::Linear).SetDelay(0.5f);
-    transform.SetPosition({0, 5, 0}); // the path is taken from here, not from where it was made
-    Run(5);
-    ExpectNear(transform.Position(), {0, 5, 0});
-    Run(5);
-    ExpectNear(transform.Position(), {0, 8.75f, 0});
-    Run(10);
-    ExpectNear(transform.Position(), {6.25f, 10, 0});
-    Run(5);
-    EXPECT_EQ(transform.Position(), glm::vec3(10, 10, 0));
-
-    PathTween& timed = Path(transform, {{10, 0, 0}}, 5.0f).SetSpeedBased();
-    Run(1);
-    EXPECT_FLOAT_EQ(timed.Duration(), 2.0f);
-    EXPECT_FLOAT_EQ(timed.Curve().Length(), 10.0f);
-
-    LogCapture log;
-    Path(transform, {}, 1.0f);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "\"Tweened\" has no waypoints"));
 }
 
 } // namespace
