@@ -3,6 +3,7 @@
 // layout with nothing changing, each with the heap allocations it makes.
 #include "bench/AllocationCount.h"
 #include "bench/Statistics.h"
+#include "engine/core/Scene.h"
 #include "engine/io/DataFolder.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderSystem.h"

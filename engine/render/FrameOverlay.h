@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/render/Frame.h"
+#include "engine/render/FrameStorage.h"
 
 namespace Engine {
 
@@ -8,8 +8,9 @@ namespace Engine {
 class FrameOverlay {
 public:
     virtual ~FrameOverlay() = default;
-    /// Appends its passes to `frame`, in the frame's pixels (`frame.size`).
-    virtual void DrawOverlay(Frame& frame) = 0;
+    /// Appends its passes to the frame being built (`frame.Current()`, in its pixels), taking
+    /// passes and batches from it so that their storage is kept from frame to frame.
+    virtual void DrawOverlay(FrameStorage& frame) = 0;
 };
 
 } // namespace Engine

@@ -50,7 +50,7 @@ const Frame& RenderSystem::BuildFrame(glm::ivec2 size) {
         if (camera->ClearFlags() == CameraClearFlags::SolidColor) pass.clear = camera->BackgroundColor();
         _queue.Finish(pass, _frame);
     }
-    for (FrameOverlay* overlay : _overlays) overlay->DrawOverlay(frame);
+    for (FrameOverlay* overlay : _overlays) overlay->DrawOverlay(_frame);
     return frame;
 }
 

@@ -156,13 +156,13 @@ void UISystem::RunHooks() {
 
 void UISystem::Gather() {
     _drawOrder.clear();
-    std::vector<Canvas*> roots;
+    _roots.clear();
     for (const Ref<Canvas>& ref : _canvases)
         if (Canvas* canvas = ref.Get(); canvas && canvas->IsActiveAndEnabled() && canvas->IsRoot())
-            roots.push_back(canvas);
-    std::stable_sort(roots.begin(), roots.end(),
+            _roots.push_back(canvas);
+    std::stable_sort(_roots.begin(), _roots.end(),
                      [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
-    for (Canvas* root : roots) Visit(root->GetGameObject(), {root, root->ScaleFactor(), glm::mat3(1.0f), GroupState{}});
+    for (Canvas* root : _roots) Visit(root->GetGameObject(), {root, root->ScaleFactor(), glm::mat3(1.0f), GroupState{}});
     std::stable_sort(_drawOrder.begin(), _drawOrder.end(), [](Canvas* a, Canvas* b) {
         return a->DrawList().sortingOrder < b->DrawList().sortingOrder;
     });
@@ -243,7 +243,8 @@ void UISystem::BuildTriangles(Canvas& canvas) {
     ++list.rebuilds;
 }
 
-void UISystem::DrawOverlay(Frame& frame) {
+void UISystem::DrawOverlay(FrameStorage& storage) {
+    Frame& frame = storage.Current();
     std::size_t vertexCount = 0;
     for (Canvas* canvas : _drawOrder) vertexCount += canvas->DrawList().vertices.size();
     if (vertexCount == 0) return;
@@ -251,11 +252,10 @@ void UISystem::DrawOverlay(Frame& frame) {
     const glm::vec2 stretch = _screen.x > 0 && _screen.y > 0 ? glm::vec2(frame.size) / glm::vec2(_screen) : glm::vec2(1.0f);
     const bool stretched = stretch != glm::vec2(1.0f);
 
-    FramePass& pass = frame.passes.emplace_back();
-    FrameBatch& batch = pass.batches.emplace_back();
-    batch.blend = BlendMode::Alpha;
-    batch.texture = static_cast<int>(frame.textures.size());
+    FramePass& pass = storage.AddPass();
+    const int texture = static_cast<int>(frame.textures.size());
     frame.textures.push_back(_atlas.Picture());
+    FrameBatch& batch = storage.AddBatch(pass, texture, BlendMode::Alpha);
     batch.vertices.reserve(vertexCount);
     for (Canvas* canvas : _drawOrder) {
         const CanvasDrawList& list = canvas->DrawList();

@@ -81,7 +81,7 @@ public:
 
     void OnInput() override;
     void OnBeforeRender() override;
-    void DrawOverlay(Frame& frame) override;
+    void DrawOverlay(FrameStorage& frame) override;
 
 private:
     struct Hook {
@@ -112,6 +112,7 @@ private:
     GlyphCache _glyphs;
     std::vector<Ref<Canvas>> _canvases; // in the order they were enabled
     std::vector<Canvas*> _drawOrder;
+    std::vector<Canvas*> _roots; // kept so that a pass allocates nothing
     std::vector<Hook> _hooks;
     std::map<long long, Press> _presses;
     glm::ivec2 _screen{0};

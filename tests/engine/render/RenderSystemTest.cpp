@@ -116,12 +116,11 @@ TEST_F(RenderSystemTest, AnOverlayCameraDrawsItsLayerOverTheMainView) {
 // Paints the top-left quarter of every picture in one colour, over whatever the cameras drew.
 class QuarterOverlay final : public FrameOverlay {
 public:
-    void DrawOverlay(Frame& frame) override {
-        const glm::vec2 half = glm::vec2(frame.size) * 0.5f;
-        FrameBatch batch{-1, BlendMode::Alpha, {}, {}};
+    void DrawOverlay(FrameStorage& storage) override {
+        const glm::vec2 half = glm::vec2(storage.Current().size) * 0.5f;
+        FrameBatch& batch = storage.AddBatch(storage.AddPass(), -1, BlendMode::Alpha);
         batch.vertices = {{{0, 0}, kGreen, {}}, {{half.x, 0}, kGreen, {}}, {{half.x, half.y}, kGreen, {}}, {{0, half.y}, kGreen, {}}};
         batch.indices = {0, 1, 2, 0, 2, 3};
-        frame.passes.push_back({std::nullopt, {batch}});
     }
 };
 

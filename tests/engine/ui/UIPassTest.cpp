@@ -80,9 +80,9 @@ TEST_F(UIPassTest, CanvasesDrawInSortingOrderAndALiftedCanvasDrawsOverItsParents
     EXPECT_EQ(order[1]->GetGameObject().Name(), "PopupCanvas");
     EXPECT_EQ(order[2], &own);
 
-    Engine::Frame frame;
-    frame.size = {540, 960};
-    ui().DrawOverlay(frame);
+    Engine::FrameStorage storage;
+    const Engine::Frame& frame = storage.Begin({540, 960});
+    ui().DrawOverlay(storage);
     ASSERT_EQ(frame.passes.size(), 1u);
     const auto& vertices = frame.passes[0].batches.at(0).vertices;
     ASSERT_EQ(vertices.size(), 12u) << "three quads in one batch";
