@@ -39,6 +39,14 @@ bool Snappable(const glm::mat3& m) {
            std::abs(m[1][0]) < e;
 }
 
+// Stable, in place and without allocating (std::stable_sort takes a buffer): the canvases of a
+// frame are few.
+template <class Key>
+void SortCanvases(std::vector<Canvas*>& canvases, const Key& key) {
+    for (std::size_t i = 1; i < canvases.size(); ++i)
+        for (std::size_t j = i; j > 0 && key(canvases[j]) < key(canvases[j - 1]); --j) std::swap(canvases[j], canvases[j - 1]);
+}
+
 template <class Interface>
 bool HasHandler(const GameObject& object) {
     for (const auto& component : object.Components())
@@ -160,12 +168,9 @@ void UISystem::Gather() {
     for (const Ref<Canvas>& ref : _canvases)
         if (Canvas* canvas = ref.Get(); canvas && canvas->IsActiveAndEnabled() && canvas->IsRoot())
             _roots.push_back(canvas);
-    std::stable_sort(_roots.begin(), _roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    SortCanvases(_roots, [](Canvas* canvas) { return canvas->SortingOrder(); });
     for (Canvas* root : _roots) Visit(root->GetGameObject(), {root, root->ScaleFactor(), glm::mat3(1.0f), GroupState{}});
-    std::stable_sort(_drawOrder.begin(), _drawOrder.end(), [](Canvas* a, Canvas* b) {
-        return a->DrawList().sortingOrder < b->DrawList().sortingOrder;
-    });
+    SortCanvases(_drawOrder, [](Canvas* canvas) { return canvas->DrawList().sortingOrder; });
 }
 
 void UISystem::Visit(GameObject& object, WalkState state) {
