@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/ObjectRegistry.h"
 #include "engine/render/Frame.h"
+#include "engine/ui/Rect.h"
 
 #include <glm/glm.hpp>
 
@@ -20,8 +21,11 @@ struct GraphicSlot {
     float alpha = 1.0f;
     std::uint64_t meshVersion = 0;
     bool hittable = false; // a ray target under groups that block rays
+    bool clipped = false;  // drawn and hit only inside `clip` (canvas units), under a mask
+    Rect clip;
     bool operator==(const GraphicSlot& other) const {
-        return id == other.id && toCanvas == other.toCanvas && alpha == other.alpha && meshVersion == other.meshVersion;
+        return id == other.id && toCanvas == other.toCanvas && alpha == other.alpha && meshVersion == other.meshVersion &&
+               clipped == other.clipped && (!clipped || clip == other.clip);
     }
 };
 

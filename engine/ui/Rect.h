@@ -1,6 +1,8 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include <initializer_list>
+
 namespace Engine::UI {
 
 /// An upright rectangle in canvas units, y up: its lower-left corner and its size.
@@ -19,5 +21,22 @@ struct Rect {
     }
     bool operator==(const Rect&) const = default;
 };
+
+/// The upright box around `rect` placed by the plane transform `m`.
+inline Rect Bounds(const Rect& rect, const glm::mat3& m) {
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    for (const glm::vec2 corner : {rect.min, rect.Max(), glm::vec2(rect.min.x, rect.Max().y), glm::vec2(rect.Max().x, rect.min.y)}) {
+        const glm::vec2 p(m * glm::vec3(corner, 1.0f));
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    return {lo, hi - lo};
+}
+
+/// Where both rectangles are (empty, of no size, when they do not meet).
+inline Rect Intersection(const Rect& a, const Rect& b) {
+    const glm::vec2 lo = glm::max(a.min, b.min), hi = glm::min(a.Max(), b.Max());
+    return {lo, glm::max(hi - lo, glm::vec2(0.0f))};
+}
 
 } // namespace Engine::UI

@@ -15,17 +15,6 @@ namespace Engine::UI {
 
 namespace {
 
-// The bounding box of `rect` placed by `toCanvas`, in canvas units.
-Rect Placed(const Rect& rect, const glm::mat3& toCanvas) {
-    glm::vec2 lo(1e30f), hi(-1e30f);
-    for (const glm::vec2 corner : {rect.min, rect.Max(), glm::vec2(rect.min.x, rect.Max().y), glm::vec2(rect.Max().x, rect.min.y)}) {
-        const glm::vec3 p = toCanvas * glm::vec3(corner, 1.0f);
-        lo = glm::min(lo, glm::vec2(p));
-        hi = glm::max(hi, glm::vec2(p));
-    }
-    return {lo, hi - lo};
-}
-
 // A button's label: the first text on it or below it.
 std::string LabelOf(const GameObject& object) {
     if (const Text* text = object.GetComponentInChildren<Text>()) return text->GetText();
@@ -33,7 +22,8 @@ std::string LabelOf(const GameObject& object) {
 }
 
 bool Overlaps(const Rect& a, const Rect& b) {
-    return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
+    const Rect both = Intersection(a, b);
+    return both.size.x > 0.0f && both.size.y > 0.0f;
 }
 
 } // namespace
@@ -52,7 +42,8 @@ std::vector<VisibleElement> VisibleElements(UISystem& ui) {
             const GameObject& object = graphic.GetGameObject();
             if (graphic.Mesh().Empty() && !graphic.RaycastTarget()) continue;
             if (graphic.GetColor().a <= 0.0f && !object.GetComponent<Button>()) continue;
-            const Rect placed = Placed(graphic.GetRectTransform().GetRect(), slot.toCanvas);
+            Rect placed = Bounds(graphic.GetRectTransform().GetRect(), slot.toCanvas);
+            if (slot.clipped) placed = Intersection(placed, slot.clip);
             if (!Overlaps(placed, screenRect) || !listed.insert(&object).second) continue;
             VisibleElement element;
             element.object = &object;

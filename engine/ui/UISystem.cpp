@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -31,6 +32,48 @@ glm::mat3 Local2D(const Transform& transform) {
     m[2] = {position.x, position.y, 1.0f};
     return m;
 }
+
+// A triangle cut by the four edges of an upright rectangle: at most seven corners, each with its
+// colour and texture point carried along the cut edges.
+struct ClippedPolygon {
+    UIVertex corners[8];
+    int count = 0;
+
+    void Add(const UIVertex& v) { corners[count++] = v; }
+
+    void ClipTo(const Rect& rect) {
+        ClipEdge([&](glm::vec2 p) { return p.x - rect.min.x; });
+        ClipEdge([&](glm::vec2 p) { return rect.Max().x - p.x; });
+        ClipEdge([&](glm::vec2 p) { return p.y - rect.min.y; });
+        ClipEdge([&](glm::vec2 p) { return rect.Max().y - p.y; });
+    }
+
+private:
+    // Keeps the part where `inside` is not negative.
+    template <class Inside>
+    void ClipEdge(const Inside& inside) {
+        UIVertex kept[8];
+        int keptCount = 0;
+        for (int i = 0; i < count; ++i) {
+            const UIVertex& a = corners[i];
+            const UIVertex& b = corners[(i + 1) % count];
+            const float da = inside(a.position), db = inside(b.position);
+            if (da >= 0.0f) kept[keptCount++] = a;
+            if ((da >= 0.0f) != (db >= 0.0f) && keptCount < 8) {
+                const float t = da / (da - db);
+                auto lerp = [t](std::uint8_t x, std::uint8_t y) {
+                    return static_cast<std::uint8_t>(std::lround(x + (static_cast<float>(y) - x) * t));
+                };
+                kept[keptCount++] = {a.position + (b.position - a.position) * t,
+                                     {lerp(a.color.r, b.color.r), lerp(a.color.g, b.color.g), lerp(a.color.b, b.color.b),
+                                      lerp(a.color.a, b.color.a)},
+                                     a.uv + (b.uv - a.uv) * t};
+            }
+        }
+        count = keptCount;
+        for (int i = 0; i < count; ++i) corners[i] = kept[i];
+    }
+};
 
 // Upright and unscaled: its corners may be moved to whole pixels without bending it.
 bool Snappable(const glm::mat3& m) {
@@ -169,7 +212,7 @@ void UISystem::Gather() {
         if (Canvas* canvas = ref.Get(); canvas && canvas->IsActiveAndEnabled() && canvas->IsRoot())
             _roots.push_back(canvas);
     SortCanvases(_roots, [](Canvas* canvas) { return canvas->SortingOrder(); });
-    for (Canvas* root : _roots) Visit(root->GetGameObject(), {root, root->ScaleFactor(), glm::mat3(1.0f), GroupState{}});
+    for (Canvas* root : _roots) Visit(root->GetGameObject(), {root, root->ScaleFactor(), glm::mat3(1.0f), GroupState{}, false, Rect{}});
     SortCanvases(_drawOrder, [](Canvas* canvas) { return canvas->DrawList().sortingOrder; });
 }
 
@@ -202,6 +245,12 @@ void UISystem::Visit(GameObject& object, WalkState state) {
     }
     if (auto* rect = object.GetComponent<RectTransform>()) rect->GetRect();
     if (!isRoot) state.toCanvas = state.toCanvas * Local2D(object.GetTransform());
+    if (auto* mask = object.GetComponent<RectMask2D>(); mask && mask->IsActiveAndEnabled()) {
+        const Rect shown = Bounds(object.GetComponent<RectTransform>() ? object.GetComponent<RectTransform>()->GetRect() : Rect{},
+                                  state.toCanvas);
+        state.clip = state.clipped ? Intersection(state.clip, shown) : shown;
+        state.clipped = true;
+    }
 
     const MeshContext context{state.scale, _atlas, _sprites, _glyphs};
     for (std::size_t i = 0; i < components.size(); ++i) {
@@ -216,7 +265,8 @@ void UISystem::Visit(GameObject& object, WalkState state) {
         graphic->UpdateMesh(context);
         state.drawList->DrawList().slots.push_back({graphic, graphic->Id(), state.toCanvas, state.groups.alpha,
                                                     graphic->MeshVersion(),
-                                                    graphic->RaycastTarget() && state.groups.blocksRaycasts});
+                                                    graphic->RaycastTarget() && state.groups.blocksRaycasts,
+                                                    state.clipped, state.clip});
     }
     const std::vector<Transform*>& children = object.GetTransform().Children();
     for (std::size_t i = 0; i < children.size(); ++i) Visit(children[i]->GetGameObject(), state);
@@ -231,17 +281,38 @@ void UISystem::BuildTriangles(Canvas& canvas) {
     for (const GraphicSlot& slot : list.slots) {
         const MeshBuilder& mesh = slot.graphic->Mesh();
         if (mesh.Empty() || slot.alpha <= 0.0f) continue;
-        const auto base = static_cast<std::uint32_t>(list.vertices.size());
-        const bool snap = Snappable(slot.toCanvas);
-        for (const UIVertex& v : mesh.Vertices()) {
-            const glm::vec3 p = slot.toCanvas * glm::vec3(v.position, 1.0f);
-            glm::vec2 pixel(p.x * s, height - p.y * s);
+        const bool snap = Snappable(slot.toCanvas) && !slot.clipped;
+        const float alpha = std::clamp(slot.alpha, 0.0f, 1.0f);
+        auto toFrame = [&](const UIVertex& v) {
+            glm::vec2 pixel(v.position.x * s, height - v.position.y * s);
             if (snap) pixel = glm::round(pixel);
             Color32 color = v.color;
-            color.a = static_cast<std::uint8_t>(std::lround(color.a * std::clamp(slot.alpha, 0.0f, 1.0f)));
-            list.vertices.push_back({pixel, color, v.uv});
+            color.a = static_cast<std::uint8_t>(std::lround(color.a * alpha));
+            return FrameVertex{pixel, color, v.uv};
+        };
+        auto inCanvas = [&](const UIVertex& v) {
+            return UIVertex{glm::vec2(slot.toCanvas * glm::vec3(v.position, 1.0f)), v.color, v.uv};
+        };
+        if (!slot.clipped) {
+            const auto base = static_cast<std::uint32_t>(list.vertices.size());
+            for (const UIVertex& v : mesh.Vertices()) list.vertices.push_back(toFrame(inCanvas(v)));
+            for (const std::uint32_t index : mesh.Indices()) list.indices.push_back(base + index);
+            continue;
         }
-        for (const std::uint32_t index : mesh.Indices()) list.indices.push_back(base + index);
+        // Under a mask each triangle is cut to the mask's rectangle and laid down as a fan.
+        const auto& indices = mesh.Indices();
+        for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+            ClippedPolygon polygon;
+            for (int k = 0; k < 3; ++k) polygon.Add(inCanvas(mesh.Vertices()[indices[t + k]]));
+            polygon.ClipTo(slot.clip);
+            const auto base = static_cast<std::uint32_t>(list.vertices.size());
+            for (int k = 0; k < polygon.count; ++k) list.vertices.push_back(toFrame(polygon.corners[k]));
+            for (int k = 1; k + 1 < polygon.count; ++k) {
+                list.indices.push_back(base);
+                list.indices.push_back(base + static_cast<std::uint32_t>(k));
+                list.indices.push_back(base + static_cast<std::uint32_t>(k + 1));
+            }
+        }
     }
     list.builtScale = s;
     list.builtScreen = _screen;
@@ -279,6 +350,7 @@ UIHit UISystem::HitTest(glm::vec2 framePoint) const {
         if (!list.takesPointers) continue;
         for (auto slot = list.slots.rbegin(); slot != list.slots.rend(); ++slot) {
             if (!slot->hittable || !ObjectRegistry::IsAlive(slot->id)) continue;
+            if (slot->clipped && !slot->clip.Contains(point)) continue;
             Graphic& graphic = *slot->graphic;
             if (!graphic.IsActiveAndEnabled()) continue;
             const glm::vec3 local = glm::inverse(slot->toCanvas) * glm::vec3(point, 1.0f);

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GlyphCache.h"
 #include "engine/ui/Listeners.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/SpriteCache.h"
 
 #include <glm/glm.hpp>
@@ -96,6 +97,8 @@ private:
         float scale;      // frame pixels per canvas unit
         glm::mat3 toCanvas;
         GroupState groups;
+        bool clipped = false; // under a mask: only `clip` (canvas units) shows
+        Rect clip;
     };
 
     void RunHooks();

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -22,6 +23,7 @@ void RegisterUITypes(Serialization::TypeRegistry& types) {
     types.AddComponent<CanvasGroup>("CanvasGroup");
     types.AddComponent<Image>("Image");
     types.AddComponent<Button>("Button");
+    types.AddComponent<RectMask2D>("RectMask2D");
     types.AddComponent<Text>("Text");
 }
 

@@ -2,6 +2,10 @@
 #include "tests/engine/ui/UIScene.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/UIInspector.h"
+
+#include <algorithm>
 
 using namespace Engine;
 using namespace Engine::UI;
@@ -154,6 +158,41 @@ TEST_F(UIInputTest, ScaledAndMovedElementsAreHitWhereTheyAreDrawn) {
     play.GetTransform().SetLocalScale({0.5f, 0.5f, 1});
     Step();
     EXPECT_EQ(HitName(kCentre + glm::vec2(80, 0)), "nothing");
+}
+
+} // namespace
+
+namespace {
+
+using UI::Image;
+
+class UIMaskTest : public UITest::UIScene {};
+
+// A 200-unit viewport at the centre over a strip of two 200-unit cards: only the first shows.
+TEST_F(UIMaskTest, AMaskShowsAndLetsBeHitOnlyWhatIsInsideIt) {
+    RectTransform& viewport = Element("Viewport", {0, 0}, {200, 200});
+    viewport.GetGameObject().AddComponent<RectMask2D>();
+    int firstClicks = 0, secondClicks = 0;
+    Pressable("First", {0, 0}, {200, 200}, firstClicks, &viewport.GetGameObject());
+    Button& second = Pressable("Second", {200, 0}, {200, 200}, secondClicks, &viewport.GetGameObject());
+    Step();
+    EXPECT_EQ(ui().HitTest(ui().CanvasToFrame(kCentre + glm::vec2(150, 0))).graphic.Get(), nullptr)
+        << "the second card lies outside the viewport";
+    Tap(kCentre + glm::vec2(150, 0));
+    EXPECT_EQ(secondClicks, 0);
+
+    // Half of a card across the viewport's edge is cut along the edge.
+    second.GetGameObject().GetComponent<RectTransform>()->SetAnchoredPosition({100, 0});
+    Step();
+    float right = -1e9f;
+    for (const Engine::FrameVertex& v : canvas->DrawList().vertices) right = std::max(right, v.position.x);
+    EXPECT_FLOAT_EQ(right, 270.0f + 50.0f) << "nothing drawn past the viewport's right edge (100 units = 50 pixels)";
+    Tap(kCentre + glm::vec2(50, 0));
+    EXPECT_EQ(secondClicks, 1) << "the part inside is hit";
+    const auto elements = VisibleElements(ui());
+    const auto found = std::find_if(elements.begin(), elements.end(), [](const VisibleElement& e) { return e.name == "Second"; });
+    ASSERT_NE(found, elements.end());
+    EXPECT_FLOAT_EQ(found->screenRect.size.x, 100.0f) << "listed as much as shows";
 }
 
 } // namespace
