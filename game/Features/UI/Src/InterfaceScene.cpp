@@ -11,6 +11,8 @@ void BuildInterface(Engine::Scene& scene) {
         InstantiateTemplate(scene, "ui/home/HomePanel.json", canvas);
         InstantiateTemplate(scene, "ui/shop/ShopPanel.json", canvas);
         InstantiateTemplate(scene, "ui/tabs/TabNavigator.json", canvas);
+        InstantiateTemplate(scene, "ui/game/GamePanel.json", canvas);
+        InstantiateTemplate(scene, "ui/topbar/TopBar.json", canvas);
     }
     InstantiateTemplate(scene, "ui/popups/PopupCanvas.json");
     InstantiateTemplate(scene, "ui/splash/Splash.json");

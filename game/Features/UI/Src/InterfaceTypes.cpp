@@ -8,6 +8,9 @@
 #include "game/Features/UI/Animations/MoveConfig.h"
 #include "game/Features/UI/Animations/ScaleMoveConfig.h"
 #include "game/Features/UI/Animations/SlideConfig.h"
+#include "game/Features/UI/Game/GamePanel.h"
+#include "game/Features/UI/Game/WaveLabel.h"
+#include "game/Features/UI/Game/WaveProgressBar.h"
 #include "game/Features/UI/GlobalPopups/ExchangePopup.h"
 #include "game/Features/UI/GlobalPopups/GlobalPopupController.h"
 #include "game/Features/UI/GlobalPopups/InfoPopup.h"
@@ -16,6 +19,7 @@
 #include "game/Features/UI/Shop/ShopPanel.h"
 #include "game/Features/UI/Splash/SplashPanel.h"
 #include "game/Features/UI/Tabs/TabNavigator.h"
+#include "game/Features/UI/TopBar/CoinLabel.h"
 #include "game/GeneralComponents/ResponsiveTextImage.h"
 
 namespace Game::UISystem {
@@ -36,6 +40,12 @@ void RegisterInterfaceTypes(Engine::Serialization::TypeRegistry& types) {
     types.AddComponent<TabNavigatorPanel>("TabNavigatorPanel");
     types.AddComponent<UI::SplashPanel>("SplashPanel");
     types.AddComponent<ResponsiveTextImage>("ResponsiveTextImage");
+
+    // The in-level panel and the top bar.
+    types.AddComponent<GamePanel>("GamePanel");
+    types.AddComponent<WaveLabel>("WaveLabel");
+    types.AddComponent<WaveProgressBar>("WaveProgressBar");
+    types.AddComponent<CoinLabel>("CoinLabel");
 
     // The global popups.
     types.AddComponent<GlobalPopupController>("GlobalPopupController");

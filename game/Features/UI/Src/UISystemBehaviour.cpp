@@ -1,6 +1,7 @@
 #include "game/Features/UI/Src/UISystemBehaviour.h"
 
 #include "game/Features/Main/SceneReferences.h"
+#include "game/Features/UI/TopBar/CoinLabel.h"
 
 namespace Game::UISystem {
 
@@ -10,14 +11,21 @@ void UISystemBehaviour::FindReferences() {
     Main::FillFromScene(scene, _baseManager, "UISystemBehaviour", "_baseManager");
     Main::FillFromScene(scene, _homePanel, "UISystemBehaviour", "_homePanel");
     Main::FillFromScene(scene, _shopPanel, "UISystemBehaviour", "_shopPanel");
+    Main::FillFromScene(scene, _gamePanel, "UISystemBehaviour", "_gamePanel");
     Main::FillFromScene(scene, _tabNavigatorPanel, "UISystemBehaviour", "_tabNavigatorPanel");
     Main::FillFromScene(scene, _coinSystemBehaviour, "UISystemBehaviour", "_coinSystemBehaviour");
     Main::FillFromScene(scene, _energyManager, "UISystemBehaviour", "_energyManager");
+    if (auto* game = _gamePanel.Get()) game->FindReferences();
+    Engine::Ref<CoinLabel> goldCoinLabel;
+    Main::FillFromScene(scene, goldCoinLabel, "UISystemBehaviour", "the gold label");
+    if (auto* coins = _coinSystemBehaviour.Get())
+        coins->SetLabels({}, Engine::Serialization::InterfaceRef<CurrencySystem::ICoinLabel>(goldCoinLabel.Get()), {});
 }
 
 void UISystemBehaviour::Construct() {
     if (auto* home = _homePanel.Get()) home->Initialize();
     if (auto* shop = _shopPanel.Get()) shop->Initialize();
+    if (auto* game = _gamePanel.Get(); game && _trapManager) game->Initialize(*_trapManager);
     if (auto* tabs = _tabNavigatorPanel.Get()) tabs->Initialize();
 }
 
@@ -25,6 +33,7 @@ void UISystemBehaviour::Dispose() {
     // The panels may be torn down in the same pass; their memory lasts until the pass ends.
     if (auto* home = _homePanel.Unchecked()) home->Dispose();
     if (auto* shop = _shopPanel.Unchecked()) shop->Dispose();
+    if (auto* game = _gamePanel.Unchecked()) game->Dispose();
     if (auto* tabs = _tabNavigatorPanel.Unchecked()) tabs->Dispose();
 }
 

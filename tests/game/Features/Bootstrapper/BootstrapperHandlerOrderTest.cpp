@@ -6,6 +6,7 @@
 #include "game/Features/EnergySystem/Src/EnergyManager.h"
 #include "game/Features/LevelSystem/LevelSystemBehaviour.h"
 #include "game/Features/TrapSystem/TrapManager.h"
+#include "game/Features/UI/Game/GamePanel.h"
 #include "game/Features/UI/Home/HomePanel.h"
 #include "game/Features/UI/Shop/ShopPanel.h"
 #include "game/Features/UI/Tabs/TabNavigator.h"
@@ -38,23 +39,24 @@ TEST_F(HandlerOrderTest, StartUpFixesWhoAnswersEachLevelEventAndInWhatOrder) {
     const void* energy = scene.FindObjectOfType<Game::Features::EnergySystem::EnergyManager>();
     const void* home = scene.FindObjectOfType<Game::UISystem::HomePanel>(true);
     const void* shop = scene.FindObjectOfType<Game::UISystem::ShopPanel>(true);
+    const void* game = scene.FindObjectOfType<Game::UISystem::GamePanel>(true);
     const void* tabs = scene.FindObjectOfType<Game::UISystem::TabNavigatorPanel>(true);
-    ASSERT_TRUE(levels && traps && base && energy && home && shop && tabs);
+    ASSERT_TRUE(levels && traps && base && energy && home && shop && game && tabs);
     // The start-up features, as the receivers they subscribe as.
-    const std::vector<const void*> features = {levels, traps, base, energy, home, shop, tabs};
+    const std::vector<const void*> features = {levels, traps, base, energy, home, shop, game, tabs};
     struct Row {
         std::string event;
         std::vector<const void*> actual;
         std::vector<const void*> expected;
     };
     const Row rows[] = {
-        {"LevelLoad", StartUpHandlers(BusSystem::LevelLoad, features), {traps, base, home, levels}},
+        {"LevelLoad", StartUpHandlers(BusSystem::LevelLoad, features), {traps, base, home, game, levels}},
         {"SendCurrentLevelData", StartUpHandlers(BusSystem::SendCurrentLevelData, features), {traps, base, energy}},
         {"SendTimelineData", StartUpHandlers(BusSystem::SendTimelineData, features), {}},
-        {"LevelStart", StartUpHandlers(BusSystem::LevelStart, features), {traps, energy, home, shop, tabs, levels}},
-        {"ReturnMenu", StartUpHandlers(BusSystem::ReturnMenu, features), {home, shop, tabs, levels}},
-        {"LevelWin", StartUpHandlers(BusSystem::LevelWin, features), {base, energy, levels}},
-        {"LevelLose", StartUpHandlers(BusSystem::LevelLose, features), {traps, energy, levels}},
+        {"LevelStart", StartUpHandlers(BusSystem::LevelStart, features), {traps, energy, home, shop, game, tabs, levels}},
+        {"ReturnMenu", StartUpHandlers(BusSystem::ReturnMenu, features), {home, shop, game, tabs, levels}},
+        {"LevelWin", StartUpHandlers(BusSystem::LevelWin, features), {base, energy, game, levels}},
+        {"LevelLose", StartUpHandlers(BusSystem::LevelLose, features), {traps, energy, game, levels}},
     };
     for (const Row& row : rows) EXPECT_EQ(row.actual, row.expected) << row.event;
 }
