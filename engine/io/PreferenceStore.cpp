@@ -9,6 +9,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/io/JsonInt32.h"
+#include "engine/io/JsonNesting.h"
 
 namespace Engine::IO {
 namespace {
@@ -22,6 +23,7 @@ struct ParsedValues {
 };
 
 ParsedValues Parse(const std::string& text) {
+    if (NestsTooDeep(text)) return {{}, TooDeepReason()};
     const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
     if (document.is_discarded()) return {{}, "it is not valid JSON"};
     if (!document.is_object()) return {{}, "it is not a JSON object"};

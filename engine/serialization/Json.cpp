@@ -1,5 +1,7 @@
 #include "engine/serialization/Json.h"
 
+#include "engine/io/JsonNesting.h"
+
 #include <charconv>
 #include <set>
 #include <vector>
@@ -60,6 +62,10 @@ private:
 } // namespace
 
 std::optional<Json> ParseJsonText(std::string_view text, const std::string& file, LoadErrors& errors) {
+    if (IO::NestsTooDeep(text)) {
+        errors.push_back({file, "", IO::TooDeepReason()});
+        return std::nullopt;
+    }
     const std::size_t before = errors.size();
     try {
         Json parsed = Json::parse(text.begin(), text.end(), DuplicateKeyFinder(file, errors));

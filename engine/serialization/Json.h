@@ -13,8 +13,9 @@ namespace Engine::Serialization {
 
 using Json = nlohmann::ordered_json;
 
-/// Parses a whole document. A syntax error, or a key given twice in one object (which would
-/// silently drop a value), is added to `errors` under `file`, and the answer is then empty.
+/// Parses a whole document. A syntax error, a key given twice in one object (which would silently
+/// drop a value), or nesting deeper than IO::kMaxJsonNesting (checked before parsing) is added to
+/// `errors` under `file`, and the answer is then empty.
 std::optional<Json> ParseJsonText(std::string_view text, const std::string& file, LoadErrors& errors);
 
 /// A short rendering of a value for "got ..." in messages: text quoted, numbers as written,

@@ -77,3 +77,19 @@ TEST(Executable, MistakesAreNamedAndExitWithStatusTwo) {
         EXPECT_NE(run.out.find(c.message), std::string::npos) << "expected: " << c.message << "\ngot: " << run.out;
     }
 }
+
+TEST(Executable, RemoteValuesThatCannotBeReadAreNamedAndStartUpGoesOnWithoutWaiting) {
+    Engine::IO::Testing::TemporaryDataFolder data;
+    for (const std::string& text : {std::string("[1e309]"), std::string(100000, '[')}) {
+        SCOPED_TRACE(text.substr(0, 10));
+        data.Write("remote-config.json", text);
+        // One second of game time: far short of the start-up's 10 s wait for an answer.
+        RunResult run = RunGame("--headless --data-dir " + data.Path().string(), "seconds 1\n");
+        ASSERT_EQ(run.status, 0) << run.out;
+        EXPECT_NE(run.out.find("Remote config simulator: " + (data / "remote-config.json").string() + " is "),
+                  std::string::npos)
+            << run.out;
+        EXPECT_NE(run.out.find("start-up goes on with the authored remote values"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("did not answer within"), std::string::npos) << run.out;
+    }
+}

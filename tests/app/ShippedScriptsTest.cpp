@@ -72,17 +72,27 @@ TEST(ShippedScripts, TheMenusAreTappedThroughToTheFirstLevel) {
 namespace {
 
 TEST(ShippedScripts, LoadingTheFirstLevelWritesItsProgressFilesAndSetsADamagedOneAside) {
-    Engine::IO::Testing::TemporaryDataFolder data;
     const std::string spikes = "Traps/07d65df6-e2df-4294-bd6b-8dcebfa956c0.json";
-    data.Write(spikes, "{\"PersistentIndexInProperties\": ");
-    int status = -1;
-    const std::string out = RunScript("first-level-alone.txt", data.Path(), status);
-    ASSERT_EQ(status, 0) << out;
-    EXPECT_NE(out.find("event LevelLose false"), std::string::npos) << "the damaged file did not stop the level";
-    for (const char* folder : {"Heroes", "Traps", "Energies", "Bases"})
-        EXPECT_FALSE(std::filesystem::is_empty(data.Path() / folder)) << folder;
-    EXPECT_EQ(data.Read(spikes + ".damaged"), "{\"PersistentIndexInProperties\": ") << "the damaged progress is kept as it was";
-    EXPECT_NE(data.Read(spikes).find(R"("PersistentIndexInProperties":0)"), std::string::npos) << "a new file with default progress";
+    // A save cut short, and one nested so deep that walking it would overflow the stack.
+    for (const std::string& damaged : {std::string("{\"PersistentIndexInProperties\": "),
+                                       std::string(100000, '[') + std::string(100000, ']')}) {
+        SCOPED_TRACE(damaged.substr(0, 40));
+        Engine::IO::Testing::TemporaryDataFolder data;
+        data.Write(spikes, damaged);
+        for (const char* start : {"first start", "later start"}) {
+            SCOPED_TRACE(start);
+            int status = -1;
+            const std::string out = RunScript("first-level-alone.txt", data.Path(), status);
+            ASSERT_EQ(status, 0) << out;
+            EXPECT_NE(out.find("event LevelLose false"), std::string::npos) << "the damaged file did not stop the level";
+            for (const char* folder : {"Heroes", "Traps", "Energies", "Bases"})
+                EXPECT_FALSE(std::filesystem::is_empty(data.Path() / folder)) << folder;
+            EXPECT_EQ(data.Read(spikes + ".damaged"), damaged) << "the damaged progress is kept as it was";
+            EXPECT_FALSE(std::filesystem::exists(data.Path() / (spikes + ".damaged.1")));
+            EXPECT_NE(data.Read(spikes).find(R"("PersistentIndexInProperties":0)"), std::string::npos)
+                << "a new file with default progress";
+        }
+    }
 }
 
 } // namespace

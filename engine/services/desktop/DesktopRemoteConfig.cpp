@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/JsonNesting.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,23 +24,23 @@ std::optional<DesktopRemoteConfig::Values> DesktopRemoteConfig::ReadServer() con
         Log::Error("Remote config simulator: cannot read " + file.string() + ": " + text.result.Message());
         return std::nullopt;
     }
-    nlohmann::json document;
+    const auto refuse = [&file](const std::string& why) -> std::optional<Values> {
+        Log::Error("Remote config simulator: " + file.string() + " " + why + "; the fetch fails.");
+        return std::nullopt;
+    };
+    if (IO::NestsTooDeep(text.value)) return refuse("is refused: " + IO::TooDeepReason());
+    // Every fault of the file's text (bad syntax, a number out of range) is the server's failure,
+    // never an exception that would leave the fetch unanswered.
     try {
-        document = nlohmann::json::parse(text.value);
-    } catch (const nlohmann::json::parse_error& error) {
-        Log::Error("Remote config simulator: " + file.string() + " is not valid JSON (" + error.what() +
-                   "); the fetch fails.");
-        return std::nullopt;
+        const nlohmann::json document = nlohmann::json::parse(text.value);
+        if (!document.is_object()) return refuse("is not a JSON object of remote values");
+        Values values;
+        for (const auto& [key, value] : document.items())
+            values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+        return values;
+    } catch (const nlohmann::json::exception& error) {
+        return refuse(std::string("is not valid JSON (") + error.what() + ")");
     }
-    if (!document.is_object()) {
-        Log::Error("Remote config simulator: " + file.string() +
-                   " is not a JSON object of remote values; the fetch fails.");
-        return std::nullopt;
-    }
-    Values values;
-    for (const auto& [key, value] : document.items())
-        values[key] = value.is_string() ? value.get<std::string>() : value.dump();
-    return values;
 }
 
 void DesktopRemoteConfig::FetchAsync(std::chrono::seconds, std::function<void(const FetchResult&)> onDone) {

@@ -77,6 +77,7 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
     const Case cases[] = {
         {"not JSON", "{\"AudioState\":1", "it is not valid JSON"},
         {"not an object", "[1,2,3]", "it is not a JSON object"},
+        {"nested too deep", std::string(100000, '{') + std::string(100000, '}'), "it nests arrays and objects more than 64 deep"},
         {"a string value", "{\"AudioState\":\"on\"}", "\"AudioState\" is not a 32-bit integer"},
         {"a fraction", "{\"AudioState\":1,\"ReviewPrompt\":0.5}", "\"ReviewPrompt\" is not a 32-bit integer"},
         {"too large", "{\"ReviewPrompt\":4294967296}", "\"ReviewPrompt\" is not a 32-bit integer"},

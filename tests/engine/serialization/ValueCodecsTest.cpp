@@ -166,12 +166,15 @@ TEST(FieldKinds, TextThatIsNotOneJsonObjectIsRefusedWithItsPlace) {
                   {"cut.json", "{\"guid\": \"" + GuidText(1) + "\",\n \"type\": \"Ammo\",\n"},
                   {"twice.json", R"({"guid": ")" + GuidText(2) + R"(", "type": "Ammo", "fields": {"count": 1, "count": 2}})"},
                   {"list.json", "[1, 2]"},
+                  {"deep.json", R"({"guid": ")" + GuidText(3) + R"(", "type": "Ammo", "fields": {"count": )" +
+                                    std::string(100000, '[') + std::string(100000, ']') + "}}"},
               }),
               (std::vector<std::string>{
                   "cut.json: invalid JSON: parse error at line 3, column 1: syntax error while parsing object key - "
                   "unexpected end of input; expected string literal",
                   "twice.json: /fields/count: this key is given more than once in the same object",
                   "list.json: expected a JSON object at the top of the document, got a list",
+                  "deep.json: it nests arrays and objects more than 64 deep",
               }));
     EXPECT_EQ(fixture.database->DocumentCount(), 0u);
 }

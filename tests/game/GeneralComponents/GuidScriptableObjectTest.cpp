@@ -164,6 +164,9 @@ TEST_F(ProgressFiles, ADamagedFileIsKeptAsideAndReplacedByDefaults) {
         {"IndexWithAFraction", R"({"PersistentIndexInProperties":1.5})",
          "/PersistentIndexInProperties: expected a whole number, got 1.5"},
         {"UnlockedNotABool", R"({"PersistentIndexInProperties":1,"Unlocked":1})", "/Unlocked: expected true or false, got 1"},
+        // Refused before it is parsed: walking it would overflow the stack.
+        {"NestedTooDeep", std::string(100000, '[') + std::string(100000, ']'),
+         "it nests arrays and objects more than 64 deep"},
     };
     int guid = 1;
     for (const DamageCase& damage : cases) {

@@ -1,5 +1,6 @@
 #include "game/Features/CorvaneSDK/Firebase/RemoteValue.h"
 
+#include "engine/io/JsonNesting.h"
 #include "engine/serialization/Codec.h"
 #include "engine/serialization/DecodeContext.h"
 #include "engine/serialization/ReferenceSource.h"
@@ -30,9 +31,9 @@ public:
     }
 };
 
-/// The JSON value a field of `kind` reads from the remote text.
-Json RemoteJson(const std::string& kind, std::string_view text) {
-    if (kind == Engine::Serialization::Codec<std::string>::Kind()) return Json(std::string(text));
+/// The JSON value a field reads from the remote text: the text itself for a text field.
+Json RemoteJson(bool isText, std::string_view text) {
+    if (isText) return Json(std::string(text));
     constexpr std::string_view kSpace = " \t\r\n";
     const std::size_t first = text.find_first_not_of(kSpace);
     std::string_view trimmed =
@@ -48,7 +49,9 @@ Json RemoteJson(const std::string& kind, std::string_view text) {
 
 std::optional<std::string> AssignRemoteValue(const Engine::Serialization::FieldInfo& field, void* owner,
                                              std::string_view text) {
-    const Json value = RemoteJson(field.kind, text);
+    const bool isText = field.kind == Engine::Serialization::Codec<std::string>::Kind();
+    if (!isText && Engine::IO::NestsTooDeep(text)) return Engine::IO::TooDeepReason();
+    const Json value = RemoteJson(isText, text);
     Engine::Serialization::LoadErrors errors;
     NoReferences references;
     DecodeContext context("remote value", errors, Engine::Serialization::TypeRegistry::Global(), references);

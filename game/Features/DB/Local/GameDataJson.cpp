@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/JsonInt32.h"
+#include "engine/io/JsonNesting.h"
 
 namespace Game::DB {
 namespace {
@@ -80,6 +81,7 @@ std::string GameDataJson::Write(const GameData& data) {
 
 GameDataReadResult GameDataJson::Read(std::string_view text) {
     if (text.empty()) return {};
+    if (Engine::IO::NestsTooDeep(text)) return {std::nullopt, Engine::IO::TooDeepReason()};
     const nlohmann::json document = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (document.is_discarded()) return {std::nullopt, "it is not valid JSON"};
     if (!document.is_object()) return {std::nullopt, "it is not a JSON object"};

@@ -23,7 +23,8 @@ public:
     static std::string Write(const GameData& data);
     /// Reads leniently: a missing key leaves its field 0 or false, unknown keys are ignored. A known
     /// key with a value of the wrong type makes the text damaged; a coin multiplier outside the known
-    /// ones loads as None with a warning.
+    /// ones loads as None with a warning. A text nested deeper than Engine::IO::kMaxJsonNesting is
+    /// damaged without being parsed.
     static GameDataReadResult Read(std::string_view text);
 };
 

@@ -101,6 +101,7 @@ TEST(DesktopServices, RemoteValuesComeFromTheDataFolderElseTheSimulatorFolderAnd
         std::optional<std::string> value;
         std::string logged; // a fragment of the one line logged, if any
     };
+    const std::string kDeep = "{\"A\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
     const Case cases[] = {
         {"the player's file", R"({"A":"from data","N":3,"O":{"x":[1]}})", nullptr, "from data", ""},
         {"the shipped file", nullptr, R"({"A":"shipped"})", "shipped", ""},
@@ -108,6 +109,9 @@ TEST(DesktopServices, RemoteValuesComeFromTheDataFolderElseTheSimulatorFolderAnd
         {"no file", nullptr, nullptr, std::nullopt, "the fetch fails as it does offline"},
         {"not JSON", "{\"A\":", R"({"A":"shipped"})", std::nullopt, "remote-config.json is not valid JSON"},
         {"not an object", "[1]", nullptr, std::nullopt, "remote-config.json is not a JSON object of remote values"},
+        {"a number past a double", "[1e309]", nullptr, std::nullopt, "remote-config.json is not valid JSON"},
+        {"nested too deep", kDeep.c_str(), nullptr, std::nullopt,
+         "remote-config.json is refused: it nests arrays and objects more than 64 deep"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

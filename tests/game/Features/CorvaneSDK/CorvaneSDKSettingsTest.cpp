@@ -56,6 +56,8 @@ TEST(CorvaneSDKSettings, EachProblemNamesTheFileAndFieldNeverShowsAValueAndLeave
          {"s.json: invalid JSON: parse error at line 1, column 117: syntax error while parsing value - invalid "
           "string: missing closing quote",
           refused}},
+        {"nested too deep", kHeader + R"("fields": {"_androidToken": )" + std::string(100000, '[') + "}}",
+         {"s.json: it nests arrays and objects more than 64 deep", refused}},
         {"not a document", R"({"_androidToken": "secret-1"})",
          {"s.json: /type: missing; name the document's type: a data asset type, \"Template\" or \"Scene\"",
           "s.json: /guid: missing; every data asset and template needs a GUID", refused}},

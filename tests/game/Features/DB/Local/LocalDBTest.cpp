@@ -98,6 +98,8 @@ TEST_F(LocalDBTest, LoadingReadsTheSavedTextLeniently) {
         {"save cut short", kFullText.substr(0, 40), newPlayer, "it is not valid JSON"},
         {"white space only", " \n", newPlayer, "it is not valid JSON"},
         {"not an object", "[10,20]", newPlayer, "it is not a JSON object"},
+        {"nested too deep", "{\"Gems\":" + std::string(100000, '[') + std::string(100000, ']') + "}", newPlayer,
+         "it nests arrays and objects more than 64 deep"},
         {"text where a number belongs", "{\"Gems\":\"10\"}", newPlayer, "\"Gems\" is not a 32-bit integer"},
         {"fraction", "{\"GoldCoins\":20.5}", newPlayer, "\"GoldCoins\" is not a 32-bit integer"},
         {"beyond 32 bits", "{\"SilverCoins\":2147483648}", newPlayer, "\"SilverCoins\" is not a 32-bit integer"},
