@@ -63,6 +63,12 @@ void GuidScriptableObject::WarnSaveFileNotFound() const {
     Engine::Log::Warning("Save file not found for " + Guid().ToString() + ". Creating a new one with default values.");
 }
 
+void GuidScriptableObject::WarnLevelOutsideTable(std::string_view tableName, std::int32_t saved, std::int32_t nearest) const {
+    Engine::Log::Warning("Progress of " + Guid().ToString() + ": the saved level " + std::to_string(saved) + " is not in " +
+                         AssetPath() + "'s " + std::string(tableName) + "; it is played as level " +
+                         std::to_string(nearest) + ", the nearest there.");
+}
+
 void GuidScriptableObject::WriteProgressText(std::string_view folder, const std::string& text) const {
     const std::filesystem::path file = ProgressFilePath(folder);
     _lastSaveSucceeded = false;

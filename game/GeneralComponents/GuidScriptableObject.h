@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
-#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -9,6 +8,7 @@
 
 #include "engine/serialization/DataAsset.h"
 #include "engine/serialization/TypeBuilder.h"
+#include "game/Features/Main/LevelIndex.h"
 
 /// Base of every data asset whose progress outlives the run. The asset's GUID (its document's
 /// "guid") names its progress file, "<kind folder>/<guid>.json" in the persistent data folder.
@@ -52,11 +52,14 @@ protected:
     /// Logs that the file was not found and that defaults are being written.
     void WarnSaveFileNotFound() const;
 
-    /// Whether `level` is the top one of a per-level table: there is no entry for the level after
-    /// it. Gaps are not bridged.
-    template <class Stats>
-    static bool IsTopLevel(const std::map<std::int32_t, Stats>& statsMap, std::int32_t level) {
-        return level == std::numeric_limits<std::int32_t>::max() || !statsMap.contains(level + 1);
+    /// The saved `level` when `table` (named `tableName` in the warning) has it; otherwise the
+    /// nearest level it has, with a warning naming the asset. An empty table keeps `level`.
+    template <class Value>
+    std::int32_t SavedLevelIn(const std::map<std::int32_t, Value>& table, std::string_view tableName,
+                              std::int32_t level) const {
+        const std::int32_t nearest = Game::Main::NearestLevel(table, level);
+        if (nearest != level) WarnLevelOutsideTable(tableName, level, nearest);
+        return nearest;
     }
 
     /// What a per-level table lacks for a player who starts at level `start` and goes up one level
@@ -73,6 +76,7 @@ protected:
     }
 
 private:
+    void WarnLevelOutsideTable(std::string_view tableName, std::int32_t saved, std::int32_t nearest) const;
     void WriteProgressText(std::string_view folder, const std::string& text) const;
     bool ReadProgressInto(std::string_view folder, const Engine::Serialization::TypeInfo& type, void* record);
     void KeepDamagedFileAside(const std::filesystem::path& file, const std::string& damage);

@@ -8,7 +8,7 @@ void BaseData::SaveData() { WriteProgress(kFolder, SerializableBaseData{Guid().T
 
 void BaseData::LoadData() {
     if (const auto saved = ReadProgress<SerializableBaseData>(kFolder)) {
-        PersistentIndexInProperties = saved->PersistentIndexInProperties;
+        PersistentIndexInProperties = SavedLevelIn(BaseStatsMap, "BaseStatsMap", saved->PersistentIndexInProperties);
         return;
     }
     PersistentIndexInProperties = 0;

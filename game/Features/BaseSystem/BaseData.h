@@ -21,11 +21,12 @@ public:
     std::string BaseImage;
 
     void SaveData() override;
-    /// A missing file starts again from level 0.
+    /// A missing file starts again from level 0; a saved level BaseStatsMap lacks loads as the
+    /// nearest one it has.
     void LoadData() override;
 
     /// Whether `level` is the top one: the table has no entry for the level after it.
-    bool IsLevelMaxed(std::int32_t level) const { return IsTopLevel(BaseStatsMap, level); }
+    bool IsLevelMaxed(std::int32_t level) const { return Game::Main::IsTopLevel(BaseStatsMap, level); }
 
     static void Describe(Engine::Serialization::TypeBuilder<BaseData>& type) {
         type.Field("PersistentIndexInProperties", &BaseData::PersistentIndexInProperties).Min(0);

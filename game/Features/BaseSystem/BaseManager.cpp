@@ -13,6 +13,7 @@
 #include "game/Features/Environment/GameEnvironment.h"
 #include "game/Features/LevelSystem/Level.h"
 #include "game/Features/Main/BusSystem.h"
+#include "game/Features/Main/LevelIndex.h"
 #include "game/GeneralComponents/BaseHealthBar.h"
 #include "game/GeneralComponents/HealthText.h"
 
@@ -116,7 +117,9 @@ void BaseManager::LevelUp() {
 }
 
 void BaseManager::LevelDown() {
-    --level;
+    const auto below = Main::LevelBelow(level);
+    if (!below) return;
+    level = *below;
     ReportMissingStats();
     if (baseData) baseData->SaveData();
     // Health above the lower maximum would leave the bar past full and the base out of reach of healing.

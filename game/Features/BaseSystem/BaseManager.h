@@ -36,7 +36,8 @@ public:
     bool IsLevelMaxed() const;
     /// The next level at full health, unless at the top.
     void LevelUp();
-    /// The level below; the health is kept, but no more than the lower maximum.
+    /// The level below (nothing below the smallest 32-bit index); the health is kept, but no more
+    /// than the lower maximum.
     void LevelDown();
     /// Health so high that no level can be lost (a developer cheat).
     void GodMode();

@@ -8,7 +8,7 @@ void EnergyData::SaveData() { WriteProgress(kFolder, SerializableEnergyData{Guid
 
 void EnergyData::LoadData() {
     if (const auto saved = ReadProgress<SerializableEnergyData>(kFolder)) {
-        PersistentIndexInProperties = saved->PersistentIndexInProperties;
+        PersistentIndexInProperties = SavedLevelIn(EnergyStatsMap, "EnergyStatsMap", saved->PersistentIndexInProperties);
         return;
     }
     PersistentIndexInProperties = 0;

@@ -19,11 +19,12 @@ public:
     std::string EnergyImage;
 
     void SaveData() override;
-    /// A missing file starts again from level 0.
+    /// A missing file starts again from level 0; a saved level EnergyStatsMap lacks loads as the
+    /// nearest one it has.
     void LoadData() override;
 
     /// Whether `level` is the top one: the table has no entry for the level after it.
-    bool IsLevelMaxed(std::int32_t level) const { return IsTopLevel(EnergyStatsMap, level); }
+    bool IsLevelMaxed(std::int32_t level) const { return Game::Main::IsTopLevel(EnergyStatsMap, level); }
 
     static void Describe(Engine::Serialization::TypeBuilder<EnergyData>& type) {
         type.Field("PersistentIndexInProperties", &EnergyData::PersistentIndexInProperties).Min(0);

@@ -9,7 +9,7 @@ void HeroData::SaveData() {
 
 void HeroData::LoadData() {
     if (const auto saved = ReadProgress<Game::HeroSystem::SerializableHeroData>(kFolder)) {
-        PersistentIndexInProperties = saved->PersistentIndexInProperties;
+        PersistentIndexInProperties = SavedLevelIn(HeroStatsMap, "HeroStatsMap", saved->PersistentIndexInProperties);
         return;
     }
     WarnSaveFileNotFound();

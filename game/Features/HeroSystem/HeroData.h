@@ -23,11 +23,12 @@ public:
     const Game::Features::ProjectileSystem::Src::ProjectileScriptableObject* Projectile() const { return _projectile.Get(); }
 
     void SaveData() override;
-    /// A missing file keeps the level the asset holds.
+    /// A missing file keeps the level the asset holds; a saved level HeroStatsMap lacks loads as the
+    /// nearest one it has.
     void LoadData() override;
 
     /// Whether `level` is the top one: the table has no entry for the level after it.
-    bool IsLevelMaxed(std::int32_t level) const { return IsTopLevel(HeroStatsMap, level); }
+    bool IsLevelMaxed(std::int32_t level) const { return Game::Main::IsTopLevel(HeroStatsMap, level); }
     /// The damage at `levelIndex`; 0, with an error logged, when the table has no such level.
     float GetDamage(std::int32_t levelIndex) const;
 

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/Features/Main/BusSystem.h"
+#include "game/Features/Main/LevelIndex.h"
 #include "game/Features/ParticleManager/ParticleType.h"
 #include "game/Features/TrapSystem/SubTrapBehaviour.h"
 #include "game/Features/TrapSystem/TrapDataScriptableObject.h"
@@ -35,7 +36,10 @@ void TrapBehaviour::Tick(float deltaTime) {
             if (SubTrapBehaviour* alive = subTrap.Get()) alive->Tick(deltaTime);
 }
 
-bool TrapBehaviour::IsLevelMaxed() const { return !LevelUpEventDictionary.contains(_level + 1); }
+bool TrapBehaviour::IsLevelMaxed() const {
+    const auto above = Main::LevelAbove(_level);
+    return !above || !LevelUpEventDictionary.contains(*above);
+}
 
 void TrapBehaviour::SetLevel(int level, bool /*canSpawnParticle*/) {
     _level = level;
@@ -52,7 +56,7 @@ void TrapBehaviour::LevelUp() {
 }
 
 void TrapBehaviour::UnlimitedLevelUp() {
-    ++_level;
+    _level = Main::LevelAbove(_level).value_or(_level);
     SpawnLevelUpParticle();
     _canSpawnParticles = true;
     for (const auto& subTrap : Snapshot()) {

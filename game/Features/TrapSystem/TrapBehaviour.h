@@ -43,6 +43,7 @@ public:
     void LevelUp();
     /// One level more past the authored ones: the configuration stays and every active behaviour's
     /// speed variable grows by the add value (a variable shared by several grows once per behaviour).
+    /// The level stops at the largest 32-bit index; the speeds still grow.
     void UnlimitedLevelUp();
     /// One level down, not below 0.
     void LevelDown();

@@ -10,7 +10,11 @@ void TrapDataScriptableObject::SaveData() {
 
 void TrapDataScriptableObject::LoadData() {
     if (const auto saved = ReadProgress<SerializableTrapData>(kFolder)) {
-        PersistentIndexInProperties = saved->PersistentIndexInProperties;
+        // A trap's levels are the ones its template authors.
+        PersistentIndexInProperties =
+            Prefab ? SavedLevelIn(Prefab.Prototype().LevelUpEventDictionary, "Prefab's LevelUpEventDictionary",
+                                  saved->PersistentIndexInProperties)
+                   : saved->PersistentIndexInProperties;
         Unlocked = saved->Unlocked;
         return;
     }

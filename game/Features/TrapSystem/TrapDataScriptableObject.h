@@ -27,7 +27,8 @@ public:
     bool Unlocked = false;
 
     void SaveData() override;
-    /// A missing file keeps the level the asset holds and locks the trap unless it is unlocked by default.
+    /// A missing file keeps the level the asset holds and locks the trap unless it is unlocked by
+    /// default; a saved level the template's LevelUpEventDictionary lacks loads as the nearest one it has.
     void LoadData() override;
 
     static void Describe(Engine::Serialization::TypeBuilder<TrapDataScriptableObject>& type) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/Features/CurrencySystem/CoinManager.h"
+#include "game/Features/Main/LevelIndex.h"
 #include "game/Features/UpgradeSystem/GoldRefund.h"
 #include "game/Features/UpgradeSystem/ProgressSaveCheck.h"
 #include "game/Features/UpgradeSystem/UpgradeResult.h"
@@ -31,7 +32,8 @@ public:
     bool IsLevelMaxed() const { return _manager.IsLevelMaxed(); }
     /// The gold price of the level after the saved one, or -1 when the table has none.
     int GetPrice() const {
-        const Stats* next = StatsAt(_persistentIndex + 1);
+        const auto above = Main::LevelAbove(_persistentIndex);
+        const Stats* next = above ? StatsAt(*above) : nullptr;
         return next ? next->PriceData.GoldCoinPrice : -1;
     }
     /// The asset's name: its document's file name without ".json"; empty before any level data.
@@ -86,7 +88,7 @@ protected:
             return Report(upgradeResult, UpgradeResult::Error);
         const Levels before = LevelsOf(*asset);
         --asset->PersistentIndexInProperties;
-        --_persistentIndex;
+        _persistentIndex = Main::LevelBelow(_persistentIndex).value_or(_persistentIndex);
         _manager.LevelDown();
         if (!KeepIfSaved(*asset, "The forced downgrade", before)) return Report(upgradeResult, UpgradeResult::Error);
         return Report(upgradeResult, UpgradeResult::Success);
@@ -124,7 +126,7 @@ private:
     /// a win, which puts the manager back to level 0 while the saved index stays).
     bool IsAtTop() const {
         const Asset* asset = AssetOf();
-        return !asset || _manager.IsLevelMaxed() || !Traits::StatsMap(*asset).contains(asset->PersistentIndexInProperties + 1);
+        return !asset || _manager.IsLevelMaxed() || Main::IsTopLevel(Traits::StatsMap(*asset), asset->PersistentIndexInProperties);
     }
 
     /// Raises the saved index, this copy and the manager's level (which saves); all three go back
@@ -132,8 +134,8 @@ private:
     bool Raise(const char* change) {
         Asset& asset = *AssetOf();
         const Levels before = LevelsOf(asset);
-        ++asset.PersistentIndexInProperties;
-        ++_persistentIndex;
+        ++asset.PersistentIndexInProperties; // below the top: IsAtTop was asked first
+        _persistentIndex = Main::LevelAbove(_persistentIndex).value_or(_persistentIndex);
         _manager.LevelUp();
         return KeepIfSaved(asset, change, before);
     }

@@ -1,6 +1,7 @@
 #include "game/Features/UpgradeSystem/UpgradableTrapBehaviour.h"
 
 #include "engine/core/GameObject.h"
+#include "game/Features/Main/LevelIndex.h"
 #include "game/Features/UpgradeSystem/GoldRefund.h"
 #include "game/Features/UpgradeSystem/ProgressSaveCheck.h"
 
@@ -80,7 +81,7 @@ bool UpgradableTrapBehaviour::TryUnlock(UpgradeResult& upgradeResult) {
         RefundGold(_coinManager, price);
         return Report(upgradeResult, UpgradeResult::Error);
     }
-    ++_persistentIndex;
+    _persistentIndex = Main::LevelAbove(_persistentIndex).value_or(_persistentIndex);
     if (TrapBehaviour* trap = Trap()) trap->GetGameObject().SetActive(true);
     return Report(upgradeResult, UpgradeResult::Success);
 }

@@ -204,6 +204,54 @@ TEST_F(ProgressFiles, ADamagedFileIsKeptAsideAndReplacedByDefaults) {
     EXPECT_EQ(ReadBytes(File("Energies", guid).string() + ".damaged"), "older");
 }
 
+TEST_F(ProgressFiles, ASavedLevelOutsideItsTableIsPlayedAsTheNearestOneThere) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    database.AddText("trap.json", R"({"guid": ")" + GuidText(90) + R"(", "type": "Template", "name": "T",
+        "components": [{"type": "TrapBehaviour", "fields": {"LevelUpEventDictionary": {"0": [], "1": [], "2": []}}}]})");
+    const std::string levels = R"({"0": {}, "1": {}, "2": {}})";
+    struct Kind {
+        const char* type;
+        std::string fields;
+        std::string folder;
+        std::string table;
+    };
+    const Kind kinds[] = {
+        {"BaseData", R"({"BaseStatsMap": )" + levels + "}", "Bases", "BaseStatsMap"},
+        {"EnergyData", R"({"EnergyStatsMap": )" + levels + "}", "Energies", "EnergyStatsMap"},
+        {"HeroData", R"({"HeroStatsMap": {"0": {"AttackCooldown": 1}, "1": {"AttackCooldown": 1}, "2": {"AttackCooldown": 1}}})",
+         "Heroes", "HeroStatsMap"},
+        {"TrapDataScriptableObject", R"({"Prefab": "trap.json"})", "Traps", "Prefab's LevelUpEventDictionary"},
+    };
+    struct Saved {
+        std::int32_t level;
+        std::int32_t played;
+    };
+    int guid = 1;
+    for (const Kind& kind : kinds) {
+        for (const Saved saved : {Saved{kMax, 2}, Saved{kMin, 0}, Saved{3, 2}, Saved{1, 1}}) {
+            SCOPED_TRACE(std::string(kind.type) + " saved at " + std::to_string(saved.level));
+            GuidScriptableObject& asset = Add(guid, kind.type, kind.fields);
+            const std::string text = FileText(guid, saved.level, std::nullopt);
+            WriteBytes(File(kind.folder, guid), text);
+            log.Clear();
+            asset.LoadData();
+            EXPECT_EQ(asset.PersistentIndexInProperties, saved.played);
+            if (saved.level == saved.played) {
+                EXPECT_TRUE(log.Lines().empty());
+            } else {
+                EXPECT_EQ(log.Lines(), (Lines{{LogLevel::Warning, "Progress of " + GuidText(guid) + ": the saved level " +
+                                                                      std::to_string(saved.level) + " is not in asset" +
+                                                                      std::to_string(guid) + ".json's " + kind.table +
+                                                                      "; it is played as level " +
+                                                                      std::to_string(saved.played) + ", the nearest there."}}));
+            }
+            EXPECT_EQ(ReadBytes(File(kind.folder, guid)), text) << "loading rewrites nothing";
+            ++guid;
+        }
+    }
+}
+
 TEST_F(ProgressFiles, AnUnreadableFileIsKeptAsideLikeADamagedOne) {
     GuidScriptableObject& base = Add(1, "BaseData", "{}");
     WriteBytes(File("Bases", 1) / "inside.txt", "kept"); // a folder where the file should be

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "game/Features/LevelSystem/Level.h"
 #include "game/Features/Main/BusSystem.h"
+#include "game/Features/Main/LevelIndex.h"
 
 namespace Game::Features::EnergySystem {
 
@@ -52,7 +53,9 @@ void EnergyManager::LevelUp() {
     SetLevel(_level + 1);
 }
 
-void EnergyManager::LevelDown() { SetLevel(_level - 1); }
+void EnergyManager::LevelDown() {
+    if (const auto below = Main::LevelBelow(_level)) SetLevel(*below);
+}
 
 bool EnergyManager::TryBuy(int price) {
     if (_energyAmount < price) return false;

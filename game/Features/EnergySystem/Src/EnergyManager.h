@@ -40,7 +40,8 @@ public:
     bool IsLevelMaxed() const;
     /// One level up, unless at the top; saves and recomputes the rate.
     void LevelUp();
-    /// One level down (no lower bound: callers refuse at 0); saves and recomputes the rate.
+    /// One level down (callers refuse at 0; nothing below the smallest 32-bit index); saves and
+    /// recomputes the rate.
     void LevelDown();
 
     /// Spends `price` units when there are that many and tells the new count; false changes nothing.

@@ -3,6 +3,8 @@
 #include "game/Features/UpgradeSystem/UpgradableBaseBehaviour.h"
 #include "tests/game/Features/UpgradeSystem/UpgradeWorld.h"
 
+#include <limits>
+
 namespace {
 
 using namespace UpgradeTesting;
@@ -111,6 +113,39 @@ TEST_F(UpgradeWorld, BaseStatsMissingForTheSavedIndexReadAsZeroAndAreReported) {
     log.Clear();
     EXPECT_EQ(upgradable.GetMaxHealth(), 0.0f);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "bases/StoneBase.json: BaseStatsMap has no level 7"));
+}
+
+} // namespace
+
+namespace {
+
+// Saved levels are loaded into their tables, but an adapter or a manager given the ends of the
+// 32-bit range still steps nowhere past them (the sanitizer build aborts on an overflow).
+TEST_F(UpgradeWorld, LevelsAtTheEndsOfTheRangeBuyNothingAndStepNowherePastThem) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    gameData.GoldCoins = 1000;
+    baseData->PersistentIndexInProperties = kMax;
+    Adapter upgradable(base, coins);
+    EXPECT_EQ(UpgradeManager::GetPrice(upgradable), -1);
+    EXPECT_TRUE(UpgradeManager::IsLevelMaxed(upgradable));
+    UpgradeResult result = kNoResult;
+    EXPECT_FALSE(UpgradeManager::TryUpgrade(upgradable, result));
+    EXPECT_EQ(result, UpgradeResult::LevelMaxed);
+    EXPECT_FALSE(UpgradeManager::ForcedUpgrade(upgradable, result));
+    EXPECT_EQ(result, UpgradeResult::LevelMaxed);
+    EXPECT_EQ(gameData.GoldCoins, 1000);
+
+    base.SetLevel(kMin);
+    base.LevelDown();
+    EXPECT_EQ(base.Level(), kMin);
+    energy.SetLevel(kMin);
+    energy.LevelDown();
+    EXPECT_EQ(energy.Level(), kMin);
+    trap.SetLevel(kMax, false);
+    EXPECT_TRUE(trap.IsLevelMaxed());
+    trap.UnlimitedLevelUp();
+    EXPECT_EQ(trap.Level(), kMax);
 }
 
 } // namespace
