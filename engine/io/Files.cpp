@@ -1,10 +1,16 @@
 #include "engine/io/Files.h"
 
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -13,8 +19,8 @@
 namespace Engine::IO {
 namespace {
 
-// How many numbered names KeepAside tries before it gives up.
-constexpr int kMaxKeptCopies = 1000;
+// How many random temporary names a write tries before it gives up.
+constexpr int kTemporaryNameAttempts = 100;
 
 IoResult FailureFrom(int error) { return IoResult::Failure(std::error_code(error, std::generic_category()).message()); }
 IoResult FailureFrom(const std::error_code& error) { return IoResult::Failure(error.message()); }
@@ -23,12 +29,19 @@ IoResult LastFailure() { return FailureFrom(errno); }
 /// Closes its descriptor when it goes, unless Close() already did and reported how that went.
 class Descriptor {
 public:
-    explicit Descriptor(int fd) : _fd(fd) {}
+    explicit Descriptor(int fd = -1) : _fd(fd) {}
     ~Descriptor() {
         if (_fd >= 0) ::close(_fd);
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        if (this != &other) {
+            if (_fd >= 0) ::close(_fd);
+            _fd = std::exchange(other._fd, -1);
+        }
+        return *this;
+    }
 
     int Get() const { return _fd; }
     bool Valid() const { return _fd >= 0; }
@@ -54,16 +67,40 @@ IoResult WriteAll(int fd, std::string_view text) {
     return IoResult::Success();
 }
 
-IoResult WriteAndSync(const std::filesystem::path& file, std::string_view text) {
-    Descriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (!fd.Valid()) return LastFailure();
-    if (IoResult written = WriteAll(fd.Get(), text); !written.Ok()) return written;
-    if (::fsync(fd.Get()) != 0) return LastFailure();
-    return fd.Close();
+// A name no one can guess, so that nothing can be planted there in advance.
+std::string RandomHex() {
+    std::uint64_t bits = 0;
+    if (::getrandom(&bits, sizeof bits, 0) != static_cast<ssize_t>(sizeof bits)) {
+        // Still unique to this process, if not unguessable.
+        static std::atomic<std::uint64_t> counter{0};
+        bits = (static_cast<std::uint64_t>(::getpid()) << 32) ^ ++counter;
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(bits));
+    return text;
 }
 
-// Makes a finished rename durable. Best effort: by now the target already holds the new text, and
-// a failure here cannot be undone by the caller.
+/// A new file beside `file`, made by this call: a name that is taken (by a link, a file, a
+/// leftover) is never opened, followed or truncated, so two writers never share one.
+IoValue<std::filesystem::path> CreateTemporaryBeside(const std::filesystem::path& file, Descriptor& fd) {
+    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+        std::filesystem::path temporary = file;
+        temporary += std::string(Files::kTemporaryInfix) + RandomHex();
+        fd = Descriptor(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+        if (fd.Valid()) return {std::move(temporary), IoResult::Success()};
+        if (errno != EEXIST) return {{}, LastFailure()};
+    }
+    return {{}, IoResult::Failure("no free temporary name beside " + file.string())};
+}
+
+IoResult WriteAndSync(int fd, std::string_view text) {
+    if (IoResult written = WriteAll(fd, text); !written.Ok()) return written;
+    if (::fsync(fd) != 0) return LastFailure();
+    return IoResult::Success();
+}
+
+// Makes a finished rename or a new entry durable. Best effort: by now the change is made, and a
+// failure here cannot be undone by the caller.
 void SyncFolder(const std::filesystem::path& folder) {
     Descriptor fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.Valid()) ::fsync(fd.Get());
@@ -101,9 +138,13 @@ IoValue<std::string> Files::ReadText(const std::filesystem::path& file) {
 }
 
 IoResult Files::WriteTextAtomic(const std::filesystem::path& file, std::string_view text) {
-    std::filesystem::path temporary = file;
-    temporary += kTemporarySuffix;
-    if (IoResult written = WriteAndSync(temporary, text); !written.Ok()) {
+    Descriptor fd;
+    const IoValue<std::filesystem::path> created = CreateTemporaryBeside(file, fd);
+    if (!created.Ok()) return created.result;
+    const std::filesystem::path& temporary = created.value;
+    IoResult written = WriteAndSync(fd.Get(), text);
+    if (written.Ok()) written = fd.Close();
+    if (!written.Ok()) {
         ::unlink(temporary.c_str());
         return written;
     }
@@ -125,14 +166,14 @@ IoResult Files::DeleteFile(const std::filesystem::path& file) {
 IoValue<std::filesystem::path> Files::KeepAside(const std::filesystem::path& path, std::string_view suffix) {
     std::filesystem::path base = path;
     base += suffix;
-    for (int number = 0; number < kMaxKeptCopies; ++number) {
+    for (int number = 0; number < Files::kMaxKeptCopies; ++number) {
         std::filesystem::path candidate = base;
         if (number > 0) candidate += "." + std::to_string(number);
         if (NameTaken(candidate)) continue;
         if (::rename(path.c_str(), candidate.c_str()) != 0) return {{}, LastFailure()};
         return {std::move(candidate), IoResult::Success()};
     }
-    return {{}, IoResult::Failure("every name from " + base.string() + " to ." + std::to_string(kMaxKeptCopies - 1) +
+    return {{}, IoResult::Failure("every name from " + base.string() + " to ." + std::to_string(Files::kMaxKeptCopies - 1) +
                                   " is taken")};
 }
 
@@ -142,9 +183,19 @@ bool Files::DirectoryExists(const std::filesystem::path& folder) {
 }
 
 IoResult Files::CreateDirectories(const std::filesystem::path& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    return error ? FailureFrom(error) : IoResult::Success();
+    // From the outermost missing folder inwards, each made durable in its parent: a crash after a
+    // save into a new folder must not lose the folder, and the save with it.
+    std::vector<std::filesystem::path> missing;
+    for (std::filesystem::path at = folder; !at.empty() && !DirectoryExists(at); at = at.parent_path()) {
+        missing.push_back(at);
+        if (at == at.parent_path()) break;
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        if (::mkdir(it->c_str(), 0755) != 0 && errno != EEXIST) return LastFailure();
+        if (!DirectoryExists(*it)) return FailureFrom(ENOTDIR);
+        SyncFolder(it->parent_path());
+    }
+    return IoResult::Success();
 }
 
 IoResult Files::DeleteDirectory(const std::filesystem::path& folder) {

@@ -20,9 +20,10 @@ public:
     /// The whole content of `file`, byte for byte (the game's texts are UTF-8).
     static IoValue<std::string> ReadText(const std::filesystem::path& file);
     /// Replaces `file` with `text` so that, whatever happens, it holds either its old content or the
-    /// new one: the text goes to `file` + kTemporarySuffix in the same folder, is flushed to the
-    /// disk, then renamed over `file`. A temporary file left by a crash is overwritten by the next
-    /// write and never read in place of the target.
+    /// new one: the text goes to a new file of its own in the same folder (`file` + kTemporaryInfix
+    /// + 16 random hexadecimal digits, created exclusively: nothing already at that name, a link or
+    /// anyone's file, is followed or truncated), is flushed to the disk, then renamed over `file`.
+    /// A temporary file left by a crash is never read in place of the target.
     static IoResult WriteTextAtomic(const std::filesystem::path& file, std::string_view text);
     /// Deletes a file; a missing one counts as deleted. Refuses folders.
     static IoResult DeleteFile(const std::filesystem::path& file);
@@ -31,12 +32,15 @@ public:
     static IoValue<std::filesystem::path> KeepAside(const std::filesystem::path& path, std::string_view suffix);
 
     static bool DirectoryExists(const std::filesystem::path& folder);
-    /// Creates `folder` and its missing parents; an existing folder is fine.
+    /// Creates `folder` and its missing parents, each synced into its parent so that it outlives a
+    /// crash; an existing folder is fine.
     static IoResult CreateDirectories(const std::filesystem::path& folder);
     /// Deletes `folder` with everything in it; a missing one counts as deleted.
     static IoResult DeleteDirectory(const std::filesystem::path& folder);
 
-    static constexpr std::string_view kTemporarySuffix = ".tmp";
+    static constexpr std::string_view kTemporaryInfix = ".tmp-";
+    /// How many names KeepAside tries: `suffix`, then ".1" to ".999".
+    static constexpr int kMaxKeptCopies = 1000;
 };
 
 } // namespace Engine::IO

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/io/DataFolder.h"
+#include "engine/io/Files.h"
 
 namespace Engine::IO::Testing {
 
@@ -42,19 +43,15 @@ public:
         return _path / "not-a-folder" / "data";
     }
 
-    /// A folder nested so deep that `fileName` in it, and its temporary name beside it, are valid
-    /// paths but the longer name ".damaged" makes is not (Linux paths are at most 4095 bytes): the
-    /// file can be written there but never moved aside.
-    std::filesystem::path FolderTooDeepToKeepAside(std::string_view fileName) const {
-        constexpr std::size_t kFileLength = 4090;
-        const std::size_t folderLength = kFileLength - fileName.size() - 1;
-        std::filesystem::path deep = _path;
-        while (deep.string().size() < folderLength) {
-            const std::size_t left = folderLength - deep.string().size() - 1;
-            deep /= std::string(std::min<std::size_t>(left, 200), 'd');
-        }
-        std::filesystem::create_directories(deep);
-        return deep;
+    /// Takes every name that Files::KeepAside would move `file` to ("<file>.damaged", then ".1" to
+    /// ".999"), so that the file can be written but never moved aside; answers the message a move
+    /// aside then fails with.
+    static std::string TakeEveryKeptName(const std::filesystem::path& file) {
+        const std::string kept = file.string() + ".damaged";
+        std::filesystem::create_directories(file.parent_path());
+        for (int number = 0; number < Files::kMaxKeptCopies; ++number)
+            std::ofstream(number == 0 ? kept : kept + "." + std::to_string(number));
+        return "every name from " + kept + " to ." + std::to_string(Files::kMaxKeptCopies - 1) + " is taken";
     }
 
 private:

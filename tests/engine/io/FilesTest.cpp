@@ -1,7 +1,9 @@
 #include "engine/io/Files.h"
 
+#include <atomic>
 #include <cerrno>
 #include <system_error>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -92,7 +94,6 @@ TEST_F(FilesTest, AtomicWriteFailuresLeaveTheTargetAndNoTemporaryFile) {
 
 TEST_F(FilesTest, CrashBeforeTheRenameLeavesThePreviousTextWhole) {
     const std::filesystem::path target = folder / "save.json";
-    const std::filesystem::path temporary = folder / "save.json.tmp";
     ASSERT_TRUE(Files::WriteTextAtomic(target, "previous save").Ok());
     {
         SimulatedWriteCrash crash;
@@ -102,11 +103,53 @@ TEST_F(FilesTest, CrashBeforeTheRenameLeavesThePreviousTextWhole) {
     }
     EXPECT_EQ(ReadBytes(target), "previous save");
     EXPECT_EQ(Files::ReadText(target).value, "previous save");
-    EXPECT_EQ(ReadBytes(temporary), "next save");
+    const Strings left = Names(folder.Path());
+    ASSERT_EQ(left.size(), 2u);
+    const std::string& temporary = left[1];
+    EXPECT_TRUE(temporary.starts_with("save.json.tmp-")) << temporary;
+    EXPECT_EQ(temporary.size(), std::string("save.json.tmp-").size() + 16) << temporary;
+    EXPECT_EQ(ReadBytes(folder / temporary), "next save");
 
-    // The leftover is simply overwritten by the next write, which then goes through.
+    // The next write takes a name of its own and goes through; the leftover stays as it was.
     ASSERT_TRUE(Files::WriteTextAtomic(target, "third").Ok());
     EXPECT_EQ(ReadBytes(target), "third");
+    EXPECT_EQ(Names(folder.Path()), (Strings{"save.json", temporary}));
+}
+
+TEST_F(FilesTest, AnAtomicWriteNeverFollowsALinkAtItsTemporaryNameOrItsTarget) {
+    const std::filesystem::path victim = folder / "victim.txt";
+    WriteBytes(victim, "not yours");
+    // A link where an older game put its temporary file, and one in place of the save itself.
+    std::filesystem::create_symlink(victim, folder / "save.json.tmp");
+    std::filesystem::create_symlink(victim, folder / "linked.json");
+
+    ASSERT_TRUE(Files::WriteTextAtomic(folder / "save.json", "the record").Ok());
+    ASSERT_TRUE(Files::WriteTextAtomic(folder / "linked.json", "the record").Ok());
+    EXPECT_EQ(ReadBytes(victim), "not yours");
+    EXPECT_EQ(ReadBytes(folder / "save.json"), "the record");
+    EXPECT_FALSE(std::filesystem::is_symlink(folder / "linked.json")) << "the link itself is replaced";
+    EXPECT_EQ(ReadBytes(folder / "linked.json"), "the record");
+}
+
+TEST_F(FilesTest, TwoWritersOfOneFileNeverShareATemporaryFileAndAReaderSeesOneWholeText) {
+    const std::filesystem::path target = folder / "save.json";
+    const std::string first(5000, 'a'), second(3000, 'b');
+    ASSERT_TRUE(Files::WriteTextAtomic(target, first).Ok());
+    std::atomic<int> failures{0};
+    auto writer = [&](const std::string& text) {
+        for (int i = 0; i < 150; ++i)
+            if (!Files::WriteTextAtomic(target, text).Ok()) ++failures;
+    };
+    std::thread a(writer, first), b(writer, second);
+    int torn = 0;
+    for (int i = 0; i < 300; ++i) {
+        const std::string read = Files::ReadText(target).value;
+        if (read != first && read != second) ++torn;
+    }
+    a.join();
+    b.join();
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(torn, 0);
     EXPECT_EQ(Names(folder.Path()), Strings{"save.json"});
 }
 

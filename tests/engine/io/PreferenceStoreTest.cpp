@@ -115,7 +115,8 @@ TEST_F(PreferenceStoreTest, EachDamagedFileGetsItsOwnKeptName) {
 }
 
 TEST_F(PreferenceStoreTest, ADamagedFileThatCannotBeKeptAsideIsNotSavedOver) {
-    const std::filesystem::path file = folder.FolderTooDeepToKeepAside("preferences.json") / "preferences.json";
+    const std::filesystem::path file = folder / "preferences.json";
+    const std::string cannotKeep = TemporaryDataFolder::TakeEveryKeptName(file);
     WriteBytes(file, "{\"AudioState\":");
     PreferenceStore store(file);
     store.SetInt("AudioState", 1);
@@ -124,8 +125,7 @@ TEST_F(PreferenceStoreTest, ADamagedFileThatCannotBeKeptAsideIsNotSavedOver) {
     EXPECT_EQ(log.Lines(), (std::vector<LogLine>{{LogLevel::Warning,
                                                   "Preferences at " + file.string() +
                                                       " could not be loaded: it is not valid JSON. It could not be kept aside (" +
-                                                      std::error_code(ENAMETOOLONG, std::generic_category()).message() +
-                                                      "), so the preferences start empty and are not saved this run."}}));
+                                                      cannotKeep + "), so the preferences start empty and are not saved this run."}}));
     // The folder itself takes writes: only the refusal kept the damaged file.
     EXPECT_TRUE(Files::WriteTextAtomic(file, "{}").Ok());
 }

@@ -264,11 +264,9 @@ TEST_F(ProgressFiles, AnUnreadableFileIsKeptAsideLikeADamagedOne) {
 
 TEST_F(ProgressFiles, ADamagedFileThatCannotBeKeptAsideIsNeverSavedOver) {
     GuidScriptableObject& hero = Add(1, "HeroData", R"({"PersistentIndexInProperties": 1})");
-    const std::string fileName = "Heroes/" + GuidText(1) + ".json";
-    const std::filesystem::path deep = data.FolderTooDeepToKeepAside(fileName);
-    const std::filesystem::path file = deep / fileName;
+    const std::filesystem::path file = File("Heroes", 1);
+    const std::string cannotKeep = Engine::IO::Testing::TemporaryDataFolder::TakeEveryKeptName(file);
     WriteBytes(file, "{broken");
-    Engine::IO::DataFolder::SetPath(deep);
 
     hero.LoadData();
     hero.PersistentIndexInProperties = 2;
@@ -277,9 +275,7 @@ TEST_F(ProgressFiles, ADamagedFileThatCannotBeKeptAsideIsNeverSavedOver) {
     EXPECT_EQ(hero.PersistentIndexInProperties, 2) << "play goes on with the progress in memory";
     const Lines lines = log.Lines();
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_TRUE(lines[0].message.ends_with("It could not be kept aside (" +
-                                           std::error_code(ENAMETOOLONG, std::generic_category()).message() +
-                                           "), so default progress is used and not saved over it."));
+    EXPECT_TRUE(lines[0].message.ends_with("It could not be kept aside (" + cannotKeep + "), so default progress is used and not saved over it."));
     EXPECT_EQ(lines[1], (Engine::LogLine{LogLevel::Warning, Warning(1)}));
     const Engine::LogLine refused{LogLevel::Error, "Progress of " + GuidText(1) + " was not saved: " + file.string() +
                                                        " holds damaged progress that could not be kept aside."};

@@ -211,10 +211,9 @@ TEST_F(LocalDBTest, AnUnreadableSaveIsKeptAsideAndPlayStartsAsANewPlayer) {
 }
 
 TEST_F(LocalDBTest, ADamagedSaveThatCannotBeKeptAsideIsNotSavedOver) {
-    const std::filesystem::path deep = folder.FolderTooDeepToKeepAside("GameData.json");
-    const std::filesystem::path file = deep / "GameData.json";
+    const std::filesystem::path file = SaveFile();
+    const std::string cannotKeep = TemporaryDataFolder::TakeEveryKeptName(file);
     WriteBytes(file, "{broken");
-    Engine::IO::DataFolder::SetPath(deep);
 
     LocalDB db;
     db.LoadGameData();
@@ -224,8 +223,7 @@ TEST_F(LocalDBTest, ADamagedSaveThatCannotBeKeptAsideIsNotSavedOver) {
     EXPECT_EQ(log.Lines(),
               (Lines{{LogLevel::Error, "Game data at " + file.string() +
                                            " could not be loaded: it is not valid JSON. It could not be kept aside (" +
-                                           SystemMessage(ENAMETOOLONG) +
-                                           "), so play starts with a new player record that is not saved over it."},
+                                           cannotKeep + "), so play starts with a new player record that is not saved over it."},
                      {LogLevel::Error, "Game data was not saved: " + file.string() +
                                            " holds a damaged record that could not be kept aside."}}));
     // The folder itself takes writes: only the refusal kept the damaged file.
