@@ -14,6 +14,10 @@ struct Options {
     std::optional<std::string> checkAssets; // the folder to check; empty: the game's own assets
 };
 
+/// The exit status of a game refused because another one holds its data folder (2 is a mistake on
+/// the command line or in a script, 1 a failure of the game itself).
+inline constexpr int kDataFolderInUseStatus = 3;
+
 /// Parses the arguments after the program name. On a mistake answers nothing and sets `error`
 /// to a message naming the offending argument.
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error);

@@ -13,13 +13,17 @@
 #include "engine/input/Pointers.h"
 #include "engine/io/AssetsFolder.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/DataFolderLock.h"
+#include "engine/io/Files.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
 #include "game/GameTypes.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 namespace {
 
@@ -103,6 +107,33 @@ int RunWindowed(const App::Options& options) {
     return 0;
 }
 
+// Makes the data folder and locks it for the run; false when another game holds it. A folder that
+// cannot be made or locked is reported and the run goes on (its saves report their own failures).
+bool ClaimDataFolder(std::unique_ptr<Engine::IO::DataFolderLock>& lock) {
+    const std::filesystem::path data = Engine::IO::DataFolder::Path();
+    if (const Engine::IO::IoResult made = Engine::IO::DataFolder::Ensure(); !made.Ok()) {
+        std::cerr << "lane-defence: the data folder " << data.string() << " cannot be made (" << made.Message()
+                  << "); nothing can be saved this run.\n";
+        return true;
+    }
+    lock = std::make_unique<Engine::IO::DataFolderLock>(data);
+    switch (lock->GetStatus()) {
+    case Engine::IO::DataFolderLock::Status::InUse:
+        std::cerr << "lane-defence: the data folder " << data.string()
+                  << " is in use by another lane-defence; close that one first, or give this one another --data-dir.\n";
+        return false;
+    case Engine::IO::DataFolderLock::Status::Failed:
+        std::cerr << "lane-defence: the data folder cannot be locked (" << lock->Problem()
+                  << "); a second game on it would race this one.\n";
+        return true;
+    case Engine::IO::DataFolderLock::Status::Held:
+        // No one else writes here now: a temporary file is what an interrupted save left.
+        Engine::IO::Files::DeleteTemporaryLeftovers(data);
+        return true;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -124,5 +155,7 @@ int main(int argc, char** argv) {
         return App::RunCheckAssets(folder, std::cout, std::cerr);
     }
     if (options->dataDir) Engine::IO::DataFolder::SetPath(*options->dataDir);
+    std::unique_ptr<Engine::IO::DataFolderLock> lock;
+    if (!ClaimDataFolder(lock)) return App::kDataFolderInUseStatus;
     return options->headless ? RunHeadless(*options) : RunWindowed(*options);
 }

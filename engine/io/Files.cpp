@@ -106,6 +106,14 @@ void SyncFolder(const std::filesystem::path& folder) {
     if (fd.Valid()) ::fsync(fd.Get());
 }
 
+// A name WriteTextAtomic makes: anything, kTemporaryInfix, then 16 hexadecimal digits.
+bool IsTemporaryName(std::string_view name) {
+    constexpr std::size_t kDigits = 16;
+    const std::size_t infix = name.rfind(Files::kTemporaryInfix);
+    if (infix == std::string_view::npos || name.size() - infix - Files::kTemporaryInfix.size() != kDigits) return false;
+    return name.find_first_not_of("0123456789abcdef", infix + Files::kTemporaryInfix.size()) == std::string_view::npos;
+}
+
 bool NameTaken(const std::filesystem::path& path) {
     std::error_code error;
     return std::filesystem::exists(std::filesystem::symlink_status(path, error));
@@ -202,6 +210,19 @@ IoResult Files::DeleteDirectory(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::remove_all(folder, error);
     return error ? FailureFrom(error) : IoResult::Success();
+}
+
+int Files::DeleteTemporaryLeftovers(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    int deleted = 0;
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error)) {
+        std::error_code typeError;
+        if (it->is_directory(typeError) && !it->is_symlink(typeError)) continue;
+        if (IsTemporaryName(it->path().filename().string()) && ::unlink(it->path().c_str()) == 0) ++deleted;
+    }
+    return deleted;
 }
 
 } // namespace Engine::IO

@@ -37,6 +37,10 @@ public:
     static IoResult CreateDirectories(const std::filesystem::path& folder);
     /// Deletes `folder` with everything in it; a missing one counts as deleted.
     static IoResult DeleteDirectory(const std::filesystem::path& folder);
+    /// Deletes the temporary files that interrupted atomic writes left in `folder` and the folders
+    /// below it (links are deleted, never followed), and answers how many there were. Only for a
+    /// folder no one else writes in, such as a locked data folder.
+    static int DeleteTemporaryLeftovers(const std::filesystem::path& folder);
 
     static constexpr std::string_view kTemporaryInfix = ".tmp-";
     /// How many names KeepAside tries: `suffix`, then ".1" to ".999".

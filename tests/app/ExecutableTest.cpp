@@ -1,4 +1,5 @@
 // Runs the built lane-defence as a player or a test script would.
+#include "engine/io/DataFolderLock.h"
 #include "tests/support/TemporaryDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -92,4 +93,23 @@ TEST(Executable, RemoteValuesThatCannotBeReadAreNamedAndStartUpGoesOnWithoutWait
         EXPECT_NE(run.out.find("start-up goes on with the authored remote values"), std::string::npos) << run.out;
         EXPECT_EQ(run.out.find("did not answer within"), std::string::npos) << run.out;
     }
+}
+
+TEST(Executable, ASecondGameOnTheSameDataFolderSaysItIsInUseAndLosesNothing) {
+    Engine::IO::Testing::TemporaryDataFolder data;
+    const std::string record = R"({"CurrentTimeline":0,"CurrentLevel":1,"Gems":3,"GoldCoins":444})";
+    data.Write("GameData.json", record);
+    const Engine::IO::DataFolderLock firstGame(data.Path());
+    ASSERT_EQ(firstGame.GetStatus(), Engine::IO::DataFolderLock::Status::Held);
+
+    RunResult second = RunGame("--headless --data-dir " + data.Path().string(), "bank\nquit\n");
+    EXPECT_EQ(second.status, 3) << second.out;
+    EXPECT_NE(second.out.find("lane-defence: the data folder " + data.Path().string() +
+                              " is in use by another lane-defence; close that one first, or give this one another "
+                              "--data-dir."),
+              std::string::npos)
+        << second.out;
+    EXPECT_EQ(data.Read("GameData.json"), record);
+    EXPECT_EQ(Engine::IO::Testing::Names(data.Path()),
+              (std::vector<std::string>{"GameData.json", std::string(Engine::IO::DataFolderLock::kFileName)}));
 }

@@ -1,5 +1,6 @@
 #include "engine/io/Files.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <system_error>
@@ -114,6 +115,27 @@ TEST_F(FilesTest, CrashBeforeTheRenameLeavesThePreviousTextWhole) {
     ASSERT_TRUE(Files::WriteTextAtomic(target, "third").Ok());
     EXPECT_EQ(ReadBytes(target), "third");
     EXPECT_EQ(Names(folder.Path()), (Strings{"save.json", temporary}));
+}
+
+TEST_F(FilesTest, TheLeftoversOfInterruptedWritesAreDeletedAndNothingElse) {
+    {
+        SimulatedWriteCrash crash;
+        EXPECT_FALSE(Files::WriteTextAtomic(folder / "save.json", "cut short").Ok());
+        std::filesystem::create_directories(folder / "Traps");
+        EXPECT_FALSE(Files::WriteTextAtomic(folder / "Traps" / "trap.json", "cut short").Ok());
+    }
+    WriteBytes(folder / "victim.txt", "not yours");
+    std::filesystem::create_symlink(folder / "victim.txt", folder / "planted.json.tmp-0123456789abcdef");
+    const Strings kept = {"notes.tmp-", "notes.tmp-0123456789abcdeg", "notes.tmp-0123456789abcdef0", "save.json.tmp"};
+    for (const std::string& name : kept) WriteBytes(folder / name, "someone's");
+
+    EXPECT_EQ(Files::DeleteTemporaryLeftovers(folder.Path()), 3);
+    Strings expected = kept;
+    expected.insert(expected.end(), {"Traps", "victim.txt"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(folder.Path()), expected);
+    EXPECT_TRUE(Names(folder / "Traps").empty());
+    EXPECT_EQ(ReadBytes(folder / "victim.txt"), "not yours") << "a link is deleted, never followed";
 }
 
 TEST_F(FilesTest, AnAtomicWriteNeverFollowsALinkAtItsTemporaryNameOrItsTarget) {
