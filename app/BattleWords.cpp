@@ -26,6 +26,7 @@ using Game::Features::EnemySystem::Src::EnemyBehaviour;
 using Game::Features::EnemySystem::Src::EnemyManager;
 
 constexpr double kUntilLimitSeconds = 600.0;
+constexpr float kMaxDamage = 1.0e9f;
 
 Outcome Trace(GameSession& session, const std::vector<std::string>& args, std::ostream& out) {
     if (args.empty()) return {"trace needs the names of events"};
@@ -38,7 +39,7 @@ Outcome Trace(GameSession& session, const std::vector<std::string>& args, std::o
 Outcome Until(GameSession& session, const std::vector<std::string>& args, std::ostream& out) {
     if (args.empty() || args.size() > 2) return {"until takes event names (a,b,...) and at most a number of seconds"};
     const auto limit = args.size() == 2 ? ParseSeconds(args[1]) : std::optional<double>(kUntilLimitSeconds);
-    if (!limit) return {"\"" + args[1] + "\" is not a duration in seconds"};
+    if (!limit) return {NotADuration(args[1])};
     EventWatch& events = session.Events(out);
     std::vector<std::pair<std::string, long>> awaited; // name, count before the wait
     for (std::size_t start = 0; start <= args[0].size();) {
@@ -85,8 +86,8 @@ Outcome Timing(GameSession& session, const std::vector<std::string>& args, std::
 }
 
 Outcome Damage(GameSession& session, const std::vector<std::string>& args, std::ostream&) {
-    const auto amount = args.size() == 2 ? ParseArgument<float>(args[1]) : std::nullopt;
-    if (!amount || args[0] != "all") return {"damage takes \"all\" and an amount"};
+    const auto amount = args.size() == 2 ? ParseBounded(args[1], 0.0f, kMaxDamage) : std::nullopt;
+    if (!amount || args[0] != "all") return {"damage takes \"all\" and an amount from 0 to 1e9"};
     const auto* enemies = session.GetScene().FindObjectOfType<EnemyManager>(true);
     if (!enemies) return {"there is no enemy registry in the scene"};
     // The registry shifts as enemies die: take the handles first.

@@ -16,8 +16,8 @@ using Outcome = ScriptDriver::Outcome;
 
 Outcome Frames(GameSession& session, const std::vector<std::string>& args, std::ostream&) {
     if (args.size() != 1) return {"frames takes one count"};
-    const auto frames = ParseArgument<long>(args[0]);
-    if (!frames || *frames < 0) return {"\"" + args[0] + "\" is not a count of frames"};
+    const auto frames = ParseBounded(args[0], 0L, kMaxScriptFrames);
+    if (!frames) return {"\"" + args[0] + "\" is not a count of frames from 0 to " + std::to_string(kMaxScriptFrames)};
     session.AdvanceFrames(*frames);
     return {};
 }
@@ -25,7 +25,7 @@ Outcome Frames(GameSession& session, const std::vector<std::string>& args, std::
 Outcome Seconds(GameSession& session, const std::vector<std::string>& args, std::ostream&) {
     if (args.size() != 1) return {"seconds takes one duration"};
     const auto seconds = ParseSeconds(args[0]);
-    if (!seconds) return {"\"" + args[0] + "\" is not a duration in seconds"};
+    if (!seconds) return {NotADuration(args[0])};
     session.AdvanceFrames(std::lround(*seconds / GameSession::kHeadlessFrameTime));
     return {};
 }

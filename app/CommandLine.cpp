@@ -1,5 +1,8 @@
 #include "app/CommandLine.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace App {
 
 const char* Usage() {
@@ -26,6 +29,10 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
                 error = "option " + arg + " needs a value";
                 return nullptr;
             }
+            if (args[i + 1].empty()) {
+                error = "option " + arg + " needs a path, not an empty text";
+                return nullptr;
+            }
             return &args[++i];
         };
         if (arg == "--headless") {
@@ -48,6 +55,18 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             error = "unknown option " + arg;
             return std::nullopt;
         }
+    }
+    // A folder reads as an empty script, and a file as a data folder fails every save: both are
+    // refused here rather than found out later.
+    std::error_code ignored;
+    if (options.scriptPath && std::filesystem::is_directory(*options.scriptPath, ignored)) {
+        error = "--script " + *options.scriptPath + " is a folder, not a script file";
+        return std::nullopt;
+    }
+    if (options.dataDir && std::filesystem::exists(*options.dataDir, ignored) &&
+        !std::filesystem::is_directory(*options.dataDir, ignored)) {
+        error = "--data-dir " + *options.dataDir + " is not a folder";
+        return std::nullopt;
     }
     return options;
 }

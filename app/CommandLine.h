@@ -19,7 +19,8 @@ struct Options {
 inline constexpr int kDataFolderInUseStatus = 3;
 
 /// Parses the arguments after the program name. On a mistake answers nothing and sets `error`
-/// to a message naming the offending argument.
+/// to a message naming the offending argument: an unknown option, a missing or empty path, a
+/// script that is a folder or a data folder that is a file.
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
 
 /// The usage text printed by --help and after a command-line mistake.

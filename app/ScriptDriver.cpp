@@ -33,6 +33,9 @@ int ScriptDriver::Run(std::istream& script) {
     int lineNumber = 0;
     for (std::string line; std::getline(script, line);) {
         ++lineNumber;
+        // A script saved by an editor that marks its files as UTF-8.
+        constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+        if (lineNumber == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
         std::vector<std::string> words = SplitWords(line);
         if (words.empty()) continue;
         const auto found = _words.find(words.front());

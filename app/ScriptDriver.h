@@ -11,7 +11,8 @@ namespace App {
 class GameSession;
 
 /// Runs the headless game from a line-based script: one command a line, words separated by
-/// spaces, `#` starting a comment. The end of the script acts as `quit`.
+/// spaces, `#` starting a comment; a UTF-8 byte-order mark before the first word is skipped. The
+/// end of the script acts as `quit`.
 class ScriptDriver {
 public:
     /// What a word answers: an error message (empty when it went well), and whether to stop.

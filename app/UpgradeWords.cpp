@@ -21,6 +21,8 @@ using Outcome = ScriptDriver::Outcome;
 using Game::UpgradeSystem::UpgradeManager;
 using Game::UpgradeSystem::UpgradeResult;
 
+constexpr float kMaxBankMultiplier = 100.0f;
+
 const char* ResultName(UpgradeResult result) {
     switch (result) {
     case UpgradeResult::Success: return "Success";
@@ -86,16 +88,17 @@ Outcome Upgrade(GameSession& session, const std::vector<std::string>& args, std:
 
 // As the level's result panel does: the collected coins become gold, and the record is saved.
 Outcome Bank(GameSession& session, const std::vector<std::string>& args, std::ostream& out) {
-    const auto times = args.empty() ? std::optional<float>(1.0f) : ParseArgument<float>(args[0]);
-    if (args.size() > 1 || !times) return {"bank takes at most a multiplier, e.g. bank 2"};
+    const auto times = args.empty() ? std::optional<float>(1.0f) : ParseBounded(args[0], 0.0f, kMaxBankMultiplier);
+    if (args.size() > 1 || !times) return {"bank takes at most a multiplier from 0 to 100, e.g. bank 2"};
     Engine::Scene& scene = session.GetScene();
     auto* coins = Coins(scene);
     auto* localDB = scene.FindObjectOfType<Game::DB::LocalDB>(true);
     if (!coins || !localDB) return {"there is no coin system or record in the scene"};
     const int collected = coins->TemporaryCoins();
     coins->ConvertCoinsTemporaryToPermanent(*times);
-    localDB->SaveGameData();
-    out << "bank: " << collected << " collected, gold now " << localDB->GameData()->GoldCoins << '\n';
+    const bool saved = localDB->SaveGameData();
+    out << "bank: " << collected << " collected, gold now " << localDB->GameData()->GoldCoins
+        << (saved ? ", saved" : ", not saved") << '\n';
     return {};
 }
 

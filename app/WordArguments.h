@@ -46,11 +46,25 @@ std::optional<T> ParseArgument(const std::string& text) {
     }
 }
 
-/// A duration in seconds: a finite number, not negative.
-inline std::optional<double> ParseSeconds(const std::string& text) {
-    const auto seconds = ParseArgument<double>(text);
-    if (!seconds || *seconds < 0) return std::nullopt;
-    return seconds;
+/// The longest a script word runs the game: an hour of game time, in seconds and in frames of 1/60 s.
+inline constexpr double kMaxScriptSeconds = 3600.0;
+inline constexpr long kMaxScriptFrames = 216000;
+
+/// `text` as a T from `lowest` to `highest`, both included; nothing otherwise.
+template <class T>
+std::optional<T> ParseBounded(const std::string& text, T lowest, T highest) {
+    const auto value = ParseArgument<T>(text);
+    if (!value || *value < lowest || *value > highest) return std::nullopt;
+    return value;
+}
+
+/// A duration in seconds, from 0 to kMaxScriptSeconds.
+inline std::optional<double> ParseSeconds(const std::string& text) { return ParseBounded(text, 0.0, kMaxScriptSeconds); }
+
+/// Why ParseSeconds refused `text`.
+inline std::string NotADuration(const std::string& text) {
+    return "\"" + text + "\" is not a duration from 0 to " + std::to_string(static_cast<int>(kMaxScriptSeconds)) +
+           " seconds";
 }
 
 } // namespace App

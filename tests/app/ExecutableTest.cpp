@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <sys/wait.h>
 
@@ -62,7 +63,23 @@ TEST(Executable, MistakesAreNamedAndExitWithStatusTwo) {
         {"--headless --bogus", "", "lane-defence: unknown option --bogus"},
         {"--headless --data-dir", "", "lane-defence: option --data-dir needs a value"},
         {"--headless" + dir, "frames 1\n\njump 3\n", "script line 3: unknown command \"jump\""},
-        {"--headless" + dir, "frames x\n", "script line 1: \"x\" is not a count of frames (usage: frames N)"},
+        {"--headless" + dir, "frames x\n",
+         "script line 1: \"x\" is not a count of frames from 0 to 216000 (usage: frames N)"},
+        // Every number a word takes is bounded, so that no script hangs or saves an absurd balance.
+        {"--headless" + dir, "frames 9223372036854775807\n", "script line 1: \"9223372036854775807\" is not a count of frames"},
+        {"--headless" + dir, "frames -1\n", "script line 1: \"-1\" is not a count of frames"},
+        {"--headless" + dir, "seconds 1e12\n", "script line 1: \"1e12\" is not a duration from 0 to 3600 seconds"},
+        {"--headless" + dir, "seconds 1e300\n", "script line 1: \"1e300\" is not a duration from 0 to 3600 seconds"},
+        {"--headless" + dir, "frames 1\nuntil LevelWin 1e12\n",
+         "script line 2: \"1e12\" is not a duration from 0 to 3600 seconds"},
+        {"--headless" + dir, "bank -1e38\n", "script line 1: bank takes at most a multiplier from 0 to 100"},
+        {"--headless" + dir, "damage all 1e30\n", "script line 1: damage takes \"all\" and an amount from 0 to 1e9"},
+        {"--headless --data-dir ''", "", "lane-defence: option --data-dir needs a path, not an empty text"},
+        {"--headless --script ''" + dir, "", "lane-defence: option --script needs a path, not an empty text"},
+        {"--headless --script " + data.Path().string() + dir, "",
+         "lane-defence: --script " + data.Path().string() + " is a folder, not a script file"},
+        {"--headless --data-dir " + (data / "GameData.json").string(), "",
+         "lane-defence: --data-dir " + (data / "GameData.json").string() + " is not a folder"},
         {"--headless" + dir, "event NoSuchEvent\n", "script line 1: unknown event \"NoSuchEvent\""},
         {"--headless" + dir, "key Spacebar\n", "script line 1: \"Spacebar\" is not a key name"},
         {"--headless" + dir, "event LevelLoad 0\n",
@@ -72,6 +89,7 @@ TEST(Executable, MistakesAreNamedAndExitWithStatusTwo) {
         {"--headless" + dir, "event SendCurrentLevelData 1\n",
          "script line 1: event SendCurrentLevelData carries game objects and cannot be raised from a script"},
     };
+    data.Write("GameData.json", "{}");
     for (const Case& c : cases) {
         RunResult run = RunGame(c.arguments, c.script);
         EXPECT_EQ(run.status, 2) << c.arguments << " / " << c.script;
@@ -112,4 +130,16 @@ TEST(Executable, ASecondGameOnTheSameDataFolderSaysItIsInUseAndLosesNothing) {
     EXPECT_EQ(data.Read("GameData.json"), record);
     EXPECT_EQ(Engine::IO::Testing::Names(data.Path()),
               (std::vector<std::string>{"GameData.json", std::string(Engine::IO::DataFolderLock::kFileName)}));
+}
+
+TEST(Executable, AScriptMayStartWithAByteOrderMarkAndBankSaysWhetherItsSaveLanded) {
+    Engine::IO::Testing::TemporaryDataFolder data;
+    RunResult saved = RunGame("--headless --data-dir " + data.Path().string(), "\xEF\xBB\xBF" "frames 1\nbank\n");
+    EXPECT_EQ(saved.status, 0) << saved.out;
+    EXPECT_NE(saved.out.find("bank: 0 collected, gold now 20, saved\n"), std::string::npos) << saved.out;
+
+    // A data folder that can never be made: the save cannot land.
+    RunResult refused = RunGame("--headless --data-dir " + data.UncreatableFolder().string(), "bank\n");
+    EXPECT_EQ(refused.status, 0) << refused.out;
+    EXPECT_NE(refused.out.find("bank: 0 collected, gold now 20, not saved\n"), std::string::npos) << refused.out;
 }

@@ -15,11 +15,12 @@ std::string FileManager::GetFullPath(std::string_view fileName) {
     return (Engine::IO::DataFolder::Path() / fileName).string();
 }
 
-void FileManager::WriteToFile(std::string_view fileName, std::string_view fileContents) {
+bool FileManager::WriteToFile(std::string_view fileName, std::string_view fileContents) {
     const std::string path = GetFullPath(fileName);
     EnsureFileExists(path);
-    if (IoResult written = Files::WriteTextAtomic(path, fileContents); !written.Ok())
-        HandleFileError("write", path, written);
+    const IoResult written = Files::WriteTextAtomic(path, fileContents);
+    if (!written.Ok()) HandleFileError("write", path, written);
+    return written.Ok();
 }
 
 bool FileManager::LoadFromFile(std::string_view fileName, const std::function<void(const std::string&)>& callback) {

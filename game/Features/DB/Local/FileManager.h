@@ -16,8 +16,9 @@ public:
     /// The persistent data folder joined with `fileName`.
     static std::string GetFullPath(std::string_view fileName);
     /// Replaces the file's whole text, atomically: a failed or interrupted write leaves the previous
-    /// content whole. A missing file (and the data folder) is created first.
-    static void WriteToFile(std::string_view fileName, std::string_view fileContents);
+    /// content whole. A missing file (and the data folder) is created first. Answers whether the
+    /// new text landed.
+    static bool WriteToFile(std::string_view fileName, std::string_view fileContents);
     /// Reads the file's whole text and hands it to `callback` (which may be empty) before returning.
     /// A missing file is first created empty; a file that cannot be read gives the empty text.
     /// Answers whether the text was read, so that a caller can tell an unreadable file from an empty one.

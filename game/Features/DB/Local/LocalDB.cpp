@@ -32,17 +32,17 @@ void LocalDB::LoadGameData() {
     else _gameData = std::make_shared<DB::GameData>(record);
 }
 
-void LocalDB::SaveGameData() {
+bool LocalDB::SaveGameData() {
     if (!_gameData) {
         Engine::Log::Error("Game data was not saved: no record has been loaded.");
-        return;
+        return false;
     }
     if (_saveBlocked) {
         Engine::Log::Error("Game data was not saved: " + FileManager::GetFullPath(_gameDataFileName) +
                            " holds a damaged record that could not be kept aside.");
-        return;
+        return false;
     }
-    FileManager::WriteToFile(_gameDataFileName, GameDataJson::Write(*_gameData));
+    return FileManager::WriteToFile(_gameDataFileName, GameDataJson::Write(*_gameData));
 }
 
 void LocalDB::Dispose() { SaveGameData(); }

@@ -19,8 +19,9 @@ public:
     /// Loads "GameData.json"; an empty or unreadable file gives a new player's record. A damaged
     /// file is moved aside first so that no later save overwrites it. Never writes the record.
     void LoadGameData();
-    /// Writes the record to "GameData.json". A failed save is logged and the record stays as it is.
-    void SaveGameData();
+    /// Writes the record to "GameData.json" and answers whether it landed. A failed save is logged
+    /// and the record stays as it is.
+    bool SaveGameData();
     /// Saves the record.
     void Dispose();
 
