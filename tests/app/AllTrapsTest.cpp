@@ -1,10 +1,13 @@
 // The third level of the first age with its four traps unlocked: the enemies walk through them and
 // die from trap damage alone. Kills are credited to the trap nearest to where each enemy fell, and
 // the tally is printed.
+#include "engine/serialization/AssetDatabase.h"
 #include "game/Features/LevelSystem/Level.h"
 #include "game/Features/LevelSystem/LevelSystemBehaviour.h"
 #include "game/Features/TrapSystem/TrapBehaviour.h"
+#include "game/Features/TrapSystem/TrapDataScriptableObject.h"
 #include "game/Features/TrapSystem/TrapManager.h"
+#include "game/GameAssets.h"
 #include "tests/support/GameSceneTest.h"
 
 #include <cmath>
@@ -12,10 +15,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 using Game::Features::TrapSystem::Src::TrapBehaviour;
+using Game::Features::TrapSystem::Src::TrapDataScriptableObject;
 using Game::Features::TrapSystem::Src::TrapManager;
 using Game::Main::BusSystem;
 
@@ -53,13 +59,31 @@ private:
     TrapManager& _traps;
 };
 
-using AllTrapsTest = TestSupport::GameSceneTest;
+constexpr const char* kTrapGuids[] = {"07d65df6-e2df-4294-bd6b-8dcebfa956c0", "11382853-baee-46b0-bf0e-67c48cb7ffb8",
+                                       "dbaddffb-53a0-4fa4-86a3-79fb9cae9a43", "793c4443-7c9e-4567-afa0-2547853c3426"};
+
+class AllTrapsTest : public TestSupport::GameSceneTest {
+protected:
+    // The run's trap assets keep a loaded level in memory, and a later test's trap without a
+    // progress file would start from it: each goes back to the level it had.
+    AllTrapsTest() {
+        for (const char* guid : kTrapGuids) authored.emplace_back(Asset(guid), Asset(guid)->PersistentIndexInProperties);
+    }
+    ~AllTrapsTest() override {
+        for (const auto& [asset, level] : authored) asset->PersistentIndexInProperties = level;
+    }
+    static TrapDataScriptableObject* Asset(const char* guid) {
+        return dynamic_cast<TrapDataScriptableObject*>(
+            Game::GameAssets().FindAsset(*Engine::Serialization::Guid::Parse(guid)));
+    }
+
+    std::vector<std::pair<TrapDataScriptableObject*, std::int32_t>> authored;
+};
 
 TEST_F(AllTrapsTest, EnemiesWalkingThroughTheFourTrapsDieFromTrapDamageAlone) {
     // A player on the third level with every trap unlocked and saved at its top level.
     data.Write("GameData.json", R"({"CurrentTimeline":0,"CurrentLevel":2})");
-    for (const char* guid : {"07d65df6-e2df-4294-bd6b-8dcebfa956c0", "11382853-baee-46b0-bf0e-67c48cb7ffb8",
-                             "dbaddffb-53a0-4fa4-86a3-79fb9cae9a43", "793c4443-7c9e-4567-afa0-2547853c3426"})
+    for (const char* guid : kTrapGuids)
         data.Write(std::string("Traps/") + guid + ".json",
                    std::string(R"({"Guid":")") + guid + R"(","PersistentIndexInProperties":3,"Unlocked":true})");
     Engine::Scene& s = StartScene();
