@@ -156,7 +156,7 @@ IoResult Files::WriteTextAtomic(const std::filesystem::path& file, std::string_v
         ::unlink(temporary.c_str());
         return written;
     }
-    if (SimulatedWriteCrash::Active()) return IoResult::Failure(SimulatedWriteCrash::kMessage);
+    if (SimulatedWriteCrash::StopsNextStep()) return IoResult::Failure(SimulatedWriteCrash::kMessage);
     if (::rename(temporary.c_str(), file.c_str()) != 0) {
         IoResult failure = LastFailure();
         ::unlink(temporary.c_str());
@@ -167,8 +167,12 @@ IoResult Files::WriteTextAtomic(const std::filesystem::path& file, std::string_v
 }
 
 IoResult Files::DeleteFile(const std::filesystem::path& file) {
-    if (::unlink(file.c_str()) == 0 || errno == ENOENT) return IoResult::Success();
-    return LastFailure();
+    if (SimulatedWriteCrash::StopsNextStep()) return IoResult::Failure(SimulatedWriteCrash::kMessage);
+    if (::unlink(file.c_str()) == 0) {
+        SyncFolder(file.parent_path());
+        return IoResult::Success();
+    }
+    return errno == ENOENT ? IoResult::Success() : LastFailure();
 }
 
 IoValue<std::filesystem::path> Files::KeepAside(const std::filesystem::path& path, std::string_view suffix) {

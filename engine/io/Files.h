@@ -25,7 +25,7 @@ public:
     /// anyone's file, is followed or truncated), is flushed to the disk, then renamed over `file`.
     /// A temporary file left by a crash is never read in place of the target.
     static IoResult WriteTextAtomic(const std::filesystem::path& file, std::string_view text);
-    /// Deletes a file; a missing one counts as deleted. Refuses folders.
+    /// Deletes a file, durably (its folder is synced); a missing one counts as deleted. Refuses folders.
     static IoResult DeleteFile(const std::filesystem::path& file);
     /// Moves `path` (a file or a folder) to the first free name of `path` + `suffix`, then
     /// `path` + `suffix` + ".1", ".2"..., and answers that name.

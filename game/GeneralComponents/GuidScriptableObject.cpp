@@ -7,6 +7,7 @@
 #include "engine/serialization/Json.h"
 #include "engine/serialization/ReferenceSource.h"
 #include "engine/serialization/TypeRegistry.h"
+#include "game/Features/DB/Local/FileManager.h"
 
 namespace {
 
@@ -54,9 +55,13 @@ std::string DecodeRecord(const std::string& text, const std::string& file, const
 
 } // namespace
 
-std::filesystem::path GuidScriptableObject::ProgressFilePath(std::string_view folder) const {
+std::filesystem::path GuidScriptableObject::ProgressFileName(std::string_view folder) const {
     // The name comes only from the parsed GUID, never from authored text, so it cannot leave the folder.
-    return Engine::IO::DataFolder::Path() / folder / (Guid().ToString() + ".json");
+    return std::filesystem::path(folder) / (Guid().ToString() + ".json");
+}
+
+std::filesystem::path GuidScriptableObject::ProgressFilePath(std::string_view folder) const {
+    return Engine::IO::DataFolder::Path() / ProgressFileName(folder);
 }
 
 void GuidScriptableObject::WarnSaveFileNotFound() const {
@@ -77,8 +82,7 @@ void GuidScriptableObject::WriteProgressText(std::string_view folder, const std:
                            " holds damaged progress that could not be kept aside.");
         return;
     }
-    Engine::IO::IoResult written = Files::CreateDirectories(file.parent_path());
-    if (written.Ok()) written = Files::WriteTextAtomic(file, text);
+    const Engine::IO::IoResult written = Game::DB::FileManager::Save(ProgressFileName(folder).string(), text);
     _lastSaveSucceeded = written.Ok();
     if (!written.Ok())
         Engine::Log::Error("Progress of " + Guid().ToString() + " was not saved to " + file.string() + ": " + written.Message());

@@ -17,8 +17,9 @@ public:
     /// The asset's identity, fixed when its document was made.
     const Engine::Serialization::Guid& Guid() const { return AssetGuid(); }
 
-    /// Writes the asset's progress file, creating the kind's folder when missing. A failure is
-    /// logged and the progress stays in memory.
+    /// Writes the asset's progress file, creating the kind's folder when missing (inside an open
+    /// Game::DB::SaveTogether, the text is held there). A failure is logged and the progress stays
+    /// in memory.
     virtual void SaveData() = 0;
     /// Reads the progress file into the asset; a missing, empty or damaged one gives the kind's
     /// default progress and a new file (a damaged one is kept aside first).
@@ -27,11 +28,14 @@ public:
     /// The level index reached: a key of the asset's per-level table.
     std::int32_t PersistentIndexInProperties = 0;
 
-    /// Whether the last write of the progress file reached the disk (false before any write).
+    /// Whether the last write of the progress file reached the disk, or the open Game::DB::SaveTogether
+    /// that holds it (false before any write).
     bool LastSaveSucceeded() const { return _lastSaveSucceeded; }
 
 protected:
-    /// The progress file of this asset in `folder` (one of the kind folders).
+    /// The progress file of this asset in `folder` (one of the kind folders), relative to the data
+    /// folder and in it.
+    std::filesystem::path ProgressFileName(std::string_view folder) const;
     std::filesystem::path ProgressFilePath(std::string_view folder) const;
 
     /// Writes `record` as one JSON object, its fields in declared order, with no white space.

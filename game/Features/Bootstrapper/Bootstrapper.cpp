@@ -39,6 +39,9 @@ void Bootstrapper::Awake() {
     if (_coinSystemBehaviour) {
         _coinSystemBehaviour->SetContext(&record);
         _coinSystemBehaviour->Construct();
+        // Purchases save the gold they cost with what they bought.
+        if (auto* coins = _coinSystemBehaviour->GetCoinManager())
+            coins->SetRecordSaver([localDB = _localDB] { return localDB && localDB->SaveGameData(); });
     }
     if (_uiSystemBehaviour) _uiSystemBehaviour->Construct();
     if (_levelSystemBehaviour) _levelSystemBehaviour->Construct();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -15,8 +16,8 @@ namespace Game::CurrencySystem {
 /// afford tests, performs the buys, additions and removals, applies the permanent coin
 /// multiplier, keeps the coins collected in the level being played and banks them into gold.
 /// After each change it raises the currency's change event, then refreshes its top-bar label.
-/// It never saves: callers save the record when they need to. Balances are not bounded below;
-/// an addition that would pass the 32-bit range stops at its end.
+/// It saves only when asked (SaveRecord): callers save the record when they need to. Balances are
+/// not bounded below; an addition that would pass the 32-bit range stops at its end.
 class CoinManager {
 public:
     using LabelRef = Engine::Serialization::InterfaceRef<ICoinLabel>;
@@ -74,6 +75,12 @@ public:
     DB::CoinMultiplierType Multiplier() const { return _gameData.CoinMultiplierType; }
 
     DB::GameData& GameData() { return _gameData; }
+
+    /// How the record is saved (start-up gives LocalDB's save); it answers whether the save landed.
+    void SetRecordSaver(std::function<bool()> saveRecord) { _saveRecord = std::move(saveRecord); }
+    /// Saves the record through the saver and answers whether that landed. Without a saver the
+    /// record has no file to go to (a scene built in code), and there is nothing to do: true.
+    bool SaveRecord() const { return !_saveRecord || _saveRecord(); }
     /// Coins collected since the last banking, multiplier already applied.
     int TemporaryCoins() const { return _tempCoins; }
 
@@ -95,6 +102,7 @@ private:
     DB::GameData& _gameData;
     PopupRef _iapCoinOffersPopup;
     std::int32_t _tempCoins = 0;
+    std::function<bool()> _saveRecord;
     // Held only here: a label's count that ends after the manager is gone finds it expired.
     std::shared_ptr<const bool> _lifetime = std::make_shared<const bool>(true);
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/Features/CurrencySystem/CoinManager.h"
+#include "game/Features/DB/Local/SaveTogether.h"
 #include "game/Features/Main/LevelIndex.h"
 #include "game/Features/UpgradeSystem/GoldRefund.h"
 #include "game/Features/UpgradeSystem/ProgressSaveCheck.h"
@@ -44,13 +45,19 @@ public:
 
     /// The next level for gold: LevelMaxed at the top (or when the next level has no price),
     /// InsufficientCoins when the gold is short (the coin offers popup opens), else the gold is
-    /// paid and the saved index, this copy and the manager's level rise by one together. Error
-    /// when the raised index could not be saved: the gold is given back and the levels stay.
+    /// paid and the saved index, this copy and the manager's level rise by one together, and the
+    /// raised index and the record with its lower gold are saved as one change. Error when that
+    /// change could not be saved: the gold is given back and the levels stay.
     bool TryUpgrade(UpgradeResult& upgradeResult) {
         const int price = GetPrice();
         if (IsAtTop() || price < 0) return Report(upgradeResult, UpgradeResult::LevelMaxed);
         if (!_coinManager.TryBuyWithGoldCoins(price)) return Report(upgradeResult, UpgradeResult::InsufficientCoins);
-        if (!Raise("The upgrade")) {
+        // Saved apart, a crash between the two would leave the level bought and the gold unspent.
+        DB::SaveTogether purchase;
+        Asset& asset = *AssetOf();
+        const Levels before = Raise(asset);
+        if (!LandPurchase(purchase, asset, _coinManager, "The upgrade")) {
+            Restore(asset, before);
             RefundGold(_coinManager, price);
             return Report(upgradeResult, UpgradeResult::Error);
         }
@@ -75,7 +82,8 @@ protected:
     /// raised index could not be saved (undone), else Success.
     bool ForcedUpgrade(UpgradeResult& upgradeResult) {
         if (IsAtTop()) return Report(upgradeResult, UpgradeResult::LevelMaxed);
-        if (!Raise("The forced upgrade")) return Report(upgradeResult, UpgradeResult::Error);
+        Asset& asset = *AssetOf();
+        if (!KeepIfSaved(asset, "The forced upgrade", Raise(asset))) return Report(upgradeResult, UpgradeResult::Error);
         return Report(upgradeResult, UpgradeResult::Success);
     }
 
@@ -129,24 +137,27 @@ private:
         return !asset || _manager.IsLevelMaxed() || Main::IsTopLevel(Traits::StatsMap(*asset), asset->PersistentIndexInProperties);
     }
 
-    /// Raises the saved index, this copy and the manager's level (which saves); all three go back
-    /// when the save did not land.
-    bool Raise(const char* change) {
-        Asset& asset = *AssetOf();
+    /// Raises the saved index, this copy and the manager's level (which saves); answers the three
+    /// as they were. Below the top only: IsAtTop is asked first.
+    Levels Raise(Asset& asset) {
         const Levels before = LevelsOf(asset);
-        ++asset.PersistentIndexInProperties; // below the top: IsAtTop was asked first
+        ++asset.PersistentIndexInProperties;
         _persistentIndex = Main::LevelAbove(_persistentIndex).value_or(_persistentIndex);
         _manager.LevelUp();
-        return KeepIfSaved(asset, change, before);
+        return before;
     }
 
-    /// Whether the changed index reached the progress file; if not, all three numbers go back to
-    /// `before` (setting the manager's level saves the old index again).
-    bool KeepIfSaved(Asset& asset, const char* change, const Levels& before) {
-        if (ConfirmProgressSaved(asset, change)) return true;
+    /// Puts the three numbers back to `before` (setting the manager's level saves the old index again).
+    void Restore(Asset& asset, const Levels& before) {
         asset.PersistentIndexInProperties = before.saved;
         _persistentIndex = before.copy;
         _manager.SetLevel(before.manager);
+    }
+
+    /// Whether the changed index reached the progress file; if not, all three numbers go back to `before`.
+    bool KeepIfSaved(Asset& asset, const char* change, const Levels& before) {
+        if (ConfirmProgressSaved(asset, change)) return true;
+        Restore(asset, before);
         return false;
     }
 

@@ -1,6 +1,7 @@
 #include "game/Features/UpgradeSystem/UpgradableTrapBehaviour.h"
 
 #include "engine/core/GameObject.h"
+#include "game/Features/DB/Local/SaveTogether.h"
 #include "game/Features/Main/LevelIndex.h"
 #include "game/Features/UpgradeSystem/GoldRefund.h"
 #include "game/Features/UpgradeSystem/ProgressSaveCheck.h"
@@ -73,9 +74,11 @@ bool UpgradableTrapBehaviour::TryUnlock(UpgradeResult& upgradeResult) {
     const std::int32_t savedIndex = data->PersistentIndexInProperties;
     data->PersistentIndexInProperties = 0;
     data->Unlocked = true;
-    // Saved before the trap is shown, so that an unlock the disk did not take shows nothing.
+    // Saved before the trap is shown, so that an unlock the disk did not take shows nothing; the
+    // gold it cost lands with it, or neither does.
+    DB::SaveTogether purchase;
     data->SaveData();
-    if (!ConfirmProgressSaved(*data, "The unlock")) {
+    if (!LandPurchase(purchase, *data, _coinManager, "The unlock")) {
         data->PersistentIndexInProperties = savedIndex;
         data->Unlocked = false;
         RefundGold(_coinManager, price);

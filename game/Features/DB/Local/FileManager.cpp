@@ -4,7 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/FileGroup.h"
 #include "engine/io/Files.h"
+#include "game/Features/DB/Local/SaveTogether.h"
 
 namespace Game::DB {
 
@@ -17,10 +19,24 @@ std::string FileManager::GetFullPath(std::string_view fileName) {
 
 bool FileManager::WriteToFile(std::string_view fileName, std::string_view fileContents) {
     const std::string path = GetFullPath(fileName);
-    EnsureFileExists(path);
-    const IoResult written = Files::WriteTextAtomic(path, fileContents);
+    if (!SaveTogether::Open()) EnsureFileExists(path);
+    const IoResult written = Save(fileName, fileContents);
     if (!written.Ok()) HandleFileError("write", path, written);
     return written.Ok();
+}
+
+IoResult FileManager::Save(std::string_view fileName, std::string_view text) {
+    if (SaveTogether* group = SaveTogether::Open()) {
+        group->Hold(fileName, std::string(text));
+        return IoResult::Success();
+    }
+    const std::filesystem::path folder = Engine::IO::DataFolder::Path();
+    // A save landing under an unfinished group would be overwritten when the group is finished.
+    if (IoResult earlier = Engine::IO::FileGroup::Finish(folder); !earlier.Ok()) return earlier;
+    const std::filesystem::path path = folder / fileName;
+    IoResult written = Files::CreateDirectories(path.parent_path());
+    if (written.Ok()) written = Files::WriteTextAtomic(path, text);
+    return written;
 }
 
 bool FileManager::LoadFromFile(std::string_view fileName, const std::function<void(const std::string&)>& callback) {

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/FileGroup.h"
 #include "engine/io/Files.h"
 #include "game/Features/DB/Local/FileManager.h"
 #include "game/Features/DB/Local/GameDataJson.h"
@@ -20,6 +22,9 @@ constexpr std::array<std::string_view, 4> kProgressFolders = {"Heroes", "Energie
 } // namespace
 
 void LocalDB::LoadGameData() {
+    // A purchase a crash cut short is finished before anything reads what it saved.
+    if (IoResult finished = Engine::IO::FileGroup::Finish(Engine::IO::DataFolder::Path()); !finished.Ok())
+        Engine::Log::Error("Saved files: " + finished.Message() + "; no save lands until it can be written.");
     GameDataReadResult loaded;
     const bool read = FileManager::LoadFromFile(_gameDataFileName,
                                                 [&loaded](const std::string& text) { loaded = GameDataJson::Read(text); });

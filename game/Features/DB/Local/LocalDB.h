@@ -16,8 +16,9 @@ public:
     /// The run's record, shared by every consumer; null until LoadGameData.
     const std::shared_ptr<DB::GameData>& GameData() const { return _gameData; }
 
-    /// Loads "GameData.json"; an empty or unreadable file gives a new player's record. A damaged
-    /// file is moved aside first so that no later save overwrites it. Never writes the record.
+    /// Finishes a group of saves a crash cut short (see Engine::IO::FileGroup), then loads
+    /// "GameData.json"; an empty or unreadable file gives a new player's record. A damaged file is
+    /// moved aside first so that no later save overwrites it. Never writes the record itself.
     void LoadGameData();
     /// Writes the record to "GameData.json" and answers whether it landed. A failed save is logged
     /// and the record stays as it is.

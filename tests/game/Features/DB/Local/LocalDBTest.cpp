@@ -7,8 +7,10 @@
 #include <system_error>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/io/FileGroup.h"
 #include "engine/io/Files.h"
 #include "engine/io/SimulatedWriteCrash.h"
 #include "game/Features/DB/Local/FileManager.h"
@@ -228,6 +230,41 @@ TEST_F(LocalDBTest, ADamagedSaveThatCannotBeKeptAsideIsNotSavedOver) {
                                            " holds a damaged record that could not be kept aside."}}));
     // The folder itself takes writes: only the refusal kept the damaged file.
     EXPECT_TRUE(Engine::IO::Files::WriteTextAtomic(file, "{}").Ok());
+}
+
+TEST_F(LocalDBTest, APurchaseACrashCutShortIsFinishedBeforeTheRecordIsRead) {
+    WriteBytes(SaveFile(), GameDataJson::Write(GameData{.GoldCoins = 100}));
+    // What a crash leaves between the journal's landing and the record's replacement.
+    const std::string bought = GameDataJson::Write(GameData{.GoldCoins = 60});
+    ASSERT_TRUE(Engine::IO::Files::WriteTextAtomic(
+                    folder / Engine::IO::FileGroup::kJournalName,
+                    nlohmann::json{{"files", {{{"path", "GameData.json"}, {"text", bought}},
+                                              {{"path", "Bases/base.json"}, {"text", "level 3"}}}}}.dump())
+                    .Ok());
+    LocalDB db;
+    db.LoadGameData();
+    EXPECT_EQ(db.GameData()->GoldCoins, 60);
+    EXPECT_EQ(ReadBytes(SaveFile()), bought);
+    EXPECT_EQ(ReadBytes(folder / "Bases" / "base.json"), "level 3");
+    EXPECT_EQ(Names(folder.Path()), (Strings{"Bases", "GameData.json"}));
+}
+
+TEST_F(LocalDBTest, NoSaveLandsWhileAnEarlierPurchaseCannotBeFinished) {
+    WriteBytes(folder / "Bases" / "base.json" / "inside.txt", "a folder where a file belongs");
+    ASSERT_TRUE(Engine::IO::Files::WriteTextAtomic(
+                    folder / Engine::IO::FileGroup::kJournalName,
+                    nlohmann::json{{"files", {{{"path", "Bases/base.json"}, {"text", "level 3"}}}}}.dump())
+                    .Ok());
+    LocalDB db;
+    db.LoadGameData();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "no save lands until it can be written"));
+    EXPECT_FALSE(db.SaveGameData()) << "it would land under a change that is finished later";
+    EXPECT_EQ(ReadBytes(SaveFile()), "");
+
+    std::filesystem::remove_all(folder / "Bases" / "base.json");
+    EXPECT_TRUE(db.SaveGameData());
+    EXPECT_EQ(ReadBytes(folder / "Bases" / "base.json"), "level 3");
+    EXPECT_EQ(ReadBytes(SaveFile()), GameDataJson::Write(GameData::NewPlayer()));
 }
 
 TEST_F(LocalDBTest, ASaveInterruptedBeforeTheRenameLeavesThePreviousSaveWhole) {
