@@ -6,7 +6,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -25,6 +28,10 @@ void RegisterUITypes(Serialization::TypeRegistry& types) {
     types.AddComponent<Button>("Button");
     types.AddComponent<RectMask2D>("RectMask2D");
     types.AddComponent<Text>("Text");
+    types.AddComponent<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+    types.AddComponent<VerticalLayoutGroup>("VerticalLayoutGroup");
+    types.AddComponent<LayoutElement>("LayoutElement");
+    types.AddComponent<ContentSizeFitter>("ContentSizeFitter");
 }
 
 } // namespace Engine::UI
