@@ -12,8 +12,10 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ShineEffect.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIParticleBurst.h"
 
 namespace Engine::UI {
 
@@ -32,6 +34,8 @@ void RegisterUITypes(Serialization::TypeRegistry& types) {
     types.AddComponent<VerticalLayoutGroup>("VerticalLayoutGroup");
     types.AddComponent<LayoutElement>("LayoutElement");
     types.AddComponent<ContentSizeFitter>("ContentSizeFitter");
+    types.AddComponent<UIParticleBurst>("UIParticleBurst");
+    types.AddComponent<ShineEffect>("ShineEffect");
 }
 
 } // namespace Engine::UI
