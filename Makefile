@@ -65,9 +65,10 @@ bench-step: bench-build
 bench-alloc: bench-build
 	$(BENCH) --benchmark_filter='^BM_AllocationsPerFrame'
 
-# The home screen drawn offscreen at 540 x 960, and one pass of the interface with nothing changing.
+# The home screen drawn offscreen at 540 x 960, one pass of the interface with nothing changing,
+# and the layout groups of a list alone.
 bench-ui: bench-build
-	$(BENCH) --benchmark_filter='^BM_(HomeScreenDrawn|InterfacePassUnchanged)'
+	$(BENCH) --benchmark_filter='^BM_(HomeScreenDrawn|InterfacePassUnchanged|LayoutPass)'
 
 # One whole level headless, as fast as it runs, a fresh player each time: start-up to the first
 # frame, and the level's own speed with start-up left out.
