@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ClippedPolygon.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/PointerHandlers.h"
@@ -32,48 +33,6 @@ glm::mat3 Local2D(const Transform& transform) {
     m[2] = {position.x, position.y, 1.0f};
     return m;
 }
-
-// A triangle cut by the four edges of an upright rectangle: at most seven corners, each with its
-// colour and texture point carried along the cut edges.
-struct ClippedPolygon {
-    UIVertex corners[8];
-    int count = 0;
-
-    void Add(const UIVertex& v) { corners[count++] = v; }
-
-    void ClipTo(const Rect& rect) {
-        ClipEdge([&](glm::vec2 p) { return p.x - rect.min.x; });
-        ClipEdge([&](glm::vec2 p) { return rect.Max().x - p.x; });
-        ClipEdge([&](glm::vec2 p) { return p.y - rect.min.y; });
-        ClipEdge([&](glm::vec2 p) { return rect.Max().y - p.y; });
-    }
-
-private:
-    // Keeps the part where `inside` is not negative.
-    template <class Inside>
-    void ClipEdge(const Inside& inside) {
-        UIVertex kept[8];
-        int keptCount = 0;
-        for (int i = 0; i < count; ++i) {
-            const UIVertex& a = corners[i];
-            const UIVertex& b = corners[(i + 1) % count];
-            const float da = inside(a.position), db = inside(b.position);
-            if (da >= 0.0f) kept[keptCount++] = a;
-            if ((da >= 0.0f) != (db >= 0.0f) && keptCount < 8) {
-                const float t = da / (da - db);
-                auto lerp = [t](std::uint8_t x, std::uint8_t y) {
-                    return static_cast<std::uint8_t>(std::lround(x + (static_cast<float>(y) - x) * t));
-                };
-                kept[keptCount++] = {a.position + (b.position - a.position) * t,
-                                     {lerp(a.color.r, b.color.r), lerp(a.color.g, b.color.g), lerp(a.color.b, b.color.b),
-                                      lerp(a.color.a, b.color.a)},
-                                     a.uv + (b.uv - a.uv) * t};
-            }
-        }
-        count = keptCount;
-        for (int i = 0; i < count; ++i) corners[i] = kept[i];
-    }
-};
 
 // Upright and unscaled: its corners may be moved to whole pixels without bending it.
 bool Snappable(const glm::mat3& m) {
