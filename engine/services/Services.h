@@ -6,7 +6,9 @@
 #include "engine/services/IDependencyCheck.h"
 #include "engine/services/IGameAnalytics.h"
 #include "engine/services/IRemoteConfig.h"
+#include "engine/services/IReviewService.h"
 #include "engine/services/ISocialSdk.h"
+#include "engine/services/IStore.h"
 #include "engine/services/ITrackingAuthorization.h"
 #include "engine/services/Platform.h"
 
@@ -27,6 +29,8 @@ struct Services {
     std::shared_ptr<IAnalyticsLog> analyticsLog;
     std::shared_ptr<IGameAnalytics> gameAnalytics;
     std::shared_ptr<ITrackingAuthorization> trackingAuthorization;
+    std::shared_ptr<IStore> store;
+    std::shared_ptr<IReviewService> reviewService;
 };
 
 } // namespace Engine::Services

@@ -7,6 +7,7 @@
 #include "engine/services/desktop/DesktopDependencyCheck.h"
 #include "engine/services/desktop/DesktopGameAnalytics.h"
 #include "engine/services/desktop/DesktopRemoteConfig.h"
+#include "engine/services/desktop/DesktopReviewService.h"
 #include "engine/services/desktop/DesktopSocialSdk.h"
 #include "engine/services/desktop/DesktopTrackingAuthorization.h"
 #include "engine/services/desktop/JsonLinesLog.h"
@@ -21,6 +22,7 @@ DesktopServices MakeDesktopServices(TaskScheduler& tasks, DesktopServicesOptions
     const std::filesystem::path data = options.dataFolder.empty() ? IO::DataFolder::Path() : options.dataFolder;
     auto log = std::make_shared<JsonLinesLog>(data / JsonLinesLog::kFileName);
     auto ads = std::make_shared<DesktopAdMediation>(tasks, options.adTiming);
+    auto store = std::make_shared<DesktopStore>(tasks, std::move(options.storeCatalogue));
 
     auto bundle = std::make_shared<Services>();
     bundle->platform = options.platform;
@@ -34,7 +36,9 @@ DesktopServices MakeDesktopServices(TaskScheduler& tasks, DesktopServicesOptions
     bundle->analyticsLog = std::make_shared<DesktopAnalyticsLog>(log);
     bundle->gameAnalytics = std::make_shared<DesktopGameAnalytics>(log);
     bundle->trackingAuthorization = std::make_shared<DesktopTrackingAuthorization>(tasks);
-    return DesktopServices{std::move(bundle), std::move(ads)};
+    bundle->store = store;
+    bundle->reviewService = std::make_shared<DesktopReviewService>(tasks);
+    return DesktopServices{std::move(bundle), std::move(ads), std::move(store)};
 }
 
 } // namespace Engine::Services

@@ -1,9 +1,11 @@
 #pragma once
 #include "engine/services/Services.h"
 #include "engine/services/desktop/DesktopAdMediation.h"
+#include "engine/services/desktop/DesktopStore.h"
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace Engine {
 class TaskScheduler;
@@ -20,6 +22,8 @@ struct DesktopServicesOptions {
     std::filesystem::path simulatorFolder;
     Platform platform = Platform::Desktop;
     DesktopAdMediation::Timing adTiming;
+    /// What the store sells, at what price.
+    std::vector<StoreProduct> storeCatalogue;
 };
 
 /// The desktop simulators of every service, and the one a player acts on directly.
@@ -28,6 +32,9 @@ struct DesktopServices {
     /// The same ad-mediation simulator as in the bundle: the interface shows its rewarded-video
     /// overlay and forwards the player's watch or close to it.
     std::shared_ptr<DesktopAdMediation> adMediation;
+    /// The same store simulator as in the bundle: the interface shows its confirm overlay and
+    /// forwards the player's answer to it.
+    std::shared_ptr<DesktopStore> store;
 };
 
 /// The simulators' own input, "simulator" beside `assetsFolder`: server-side values stand in for

@@ -13,7 +13,9 @@ FakeServices::FakeServices(TaskScheduler& tasks, Platform platform)
       crashReporting(std::make_shared<FakeCrashReporting>(journal)),
       analyticsLog(std::make_shared<FakeAnalyticsLog>(journal)),
       gameAnalytics(std::make_shared<FakeGameAnalytics>(journal)),
-      trackingAuthorization(std::make_shared<FakeTrackingAuthorization>(tasks, journal)) {}
+      trackingAuthorization(std::make_shared<FakeTrackingAuthorization>(tasks, journal)),
+      store(std::make_shared<FakeStore>(tasks, journal)),
+      reviewService(std::make_shared<FakeReviewService>(tasks, journal)) {}
 
 std::shared_ptr<Services> FakeServices::Bundle() const {
     auto bundle = std::make_shared<Services>();
@@ -27,6 +29,8 @@ std::shared_ptr<Services> FakeServices::Bundle() const {
     bundle->analyticsLog = analyticsLog;
     bundle->gameAnalytics = gameAnalytics;
     bundle->trackingAuthorization = trackingAuthorization;
+    bundle->store = store;
+    bundle->reviewService = reviewService;
     return bundle;
 }
 

@@ -8,7 +8,9 @@
 #include "engine/services/fake/FakeGameAnalytics.h"
 #include "engine/services/fake/FakeJournal.h"
 #include "engine/services/fake/FakeRemoteConfig.h"
+#include "engine/services/fake/FakeReviewService.h"
 #include "engine/services/fake/FakeSocialSdk.h"
+#include "engine/services/fake/FakeStore.h"
 #include "engine/services/fake/FakeTrackingAuthorization.h"
 
 #include <memory>
@@ -36,6 +38,8 @@ public:
     std::shared_ptr<FakeAnalyticsLog> analyticsLog;
     std::shared_ptr<FakeGameAnalytics> gameAnalytics;
     std::shared_ptr<FakeTrackingAuthorization> trackingAuthorization;
+    std::shared_ptr<FakeStore> store;
+    std::shared_ptr<FakeReviewService> reviewService;
 };
 
 } // namespace Engine::Services

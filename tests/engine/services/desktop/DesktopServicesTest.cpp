@@ -216,3 +216,21 @@ TEST(DesktopServices, ARewardedVideoIsATimedOverlayWatchedOutClosedEarlyOrRunToI
 }
 
 } // namespace
+
+namespace {
+
+TEST(DesktopServices, TheStoreSellsTheCatalogueItIsGivenAndTheBundleHandsOutTheSameStore) {
+    Engine::IO::Testing::TemporaryDataFolder data, simulator;
+    Engine::Scene scene;
+    DesktopServicesOptions options;
+    options.dataFolder = data.Path();
+    options.simulatorFolder = simulator.Path();
+    options.storeCatalogue = {{"coins_small", "$0.99"}};
+    const DesktopServices desktop = MakeDesktopServices(scene.Tasks(), options);
+    ASSERT_EQ(desktop.bundle->store.get(), desktop.store.get());
+    EXPECT_EQ(desktop.bundle->store->DisplayPrice("coins_small"), "$0.99");
+    EXPECT_EQ(desktop.bundle->store->DisplayPrice("coins_large"), std::nullopt);
+    EXPECT_NE(desktop.bundle->reviewService, nullptr);
+}
+
+} // namespace
