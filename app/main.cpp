@@ -1,4 +1,5 @@
 // lane-defence: the game in a window, or headless under a script.
+#include "app/AdWords.h"
 #include "app/BattleWords.h"
 #include "app/CheckAssets.h"
 #include "app/CommandLine.h"
@@ -44,6 +45,7 @@ int RunScript(App::GameSession& session, std::istream& script) {
     App::AddBattleWords(driver);
     App::AddUpgradeWords(driver);
     App::AddUIWords(driver);
+    App::AddAdWords(driver);
     return driver.Run(script);
 }
 

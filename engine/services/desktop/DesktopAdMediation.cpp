@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include <utility>
+
 namespace Engine::Services {
 namespace {
 constexpr std::string_view kRewardedFormat = "REWARDED";
@@ -33,17 +35,29 @@ void DesktopAdMediation::LoadRewardedAd(const std::string& adUnitId) {
 void DesktopAdMediation::ShowRewardedAd(const std::string& adUnitId, const std::optional<std::string>& placement,
                                         const std::optional<std::string>&) {
     const AdInfo info = InfoFor(adUnitId, kRewardedFormat, placement);
-    if (_showing || !_readyRewarded.contains(adUnitId)) {
-        const AdErrorInfo error{-1, _showing ? "another video is showing" : "no rewarded video is loaded"};
+    const std::optional<VideoEnding> ending = std::exchange(_nextEnding, std::nullopt);
+    const char* problem = _showing                              ? "another video is showing"
+                          : !_readyRewarded.contains(adUnitId)  ? "no rewarded video is loaded"
+                          : ending == VideoEnding::DisplayFailed ? "the video was set to fail to show"
+                                                                 : nullptr;
+    if (problem) {
+        const AdErrorInfo error{-1, problem};
         _dispatcher.Post([this, adUnitId, error, info] { RewardedAdDisplayFailed.Raise(adUnitId, error, info); });
         return;
     }
     _readyRewarded.erase(adUnitId);
     _showing = info;
+    ++_videosShown;
     Log::Info("Ad simulator: a rewarded video of \"" + adUnitId + "\" is showing; it ends in " +
               std::to_string(static_cast<int>(_timing.videoSeconds)) + " s unless it is watched out or closed sooner.");
     _dispatcher.Post([this, adUnitId, info] { RewardedAdRevenuePaid.Raise(adUnitId, info); });
     const int generation = _videoGeneration;
+    if (ending) {
+        _dispatcher.Post([this, generation, watched = *ending == VideoEnding::Watched] {
+            if (generation == _videoGeneration) EndRewardedVideo(watched);
+        });
+        return;
+    }
     _dispatcher.PostAfterSeconds(
         [this, generation] {
             if (generation == _videoGeneration) EndRewardedVideo(true);

@@ -9,10 +9,15 @@ namespace Engine::Services {
 
 /// Ad mediation on the desktop. A rewarded video is a timed overlay: it ends as watched after
 /// `videoSeconds` of real time, or sooner when the player watches it out or closes it (the
-/// interface draws the overlay from this state and forwards the player's choice). Ads load after
-/// `loadSeconds`; banners and interstitials only note what is asked in the log.
+/// overlay, DesktopAdOverlay, draws it from this state and forwards the player's choice). How the
+/// next video ends can also be decided ahead, as a script does. Ads load after `loadSeconds`;
+/// banners and interstitials only note what is asked in the log.
 class DesktopAdMediation final : public IAdMediation {
 public:
+    /// How a rewarded video decided ahead ends: watched to its end or closed early as soon as it
+    /// shows, or failing to show (the loaded video stays loaded).
+    enum class VideoEnding { Watched, Closed, DisplayFailed };
+
     struct Timing {
         float loadSeconds = 1.0f;
         float videoSeconds = 5.0f;
@@ -48,6 +53,10 @@ public:
     void WatchRewardedVideo();
     /// The player closed the showing video early: its close only, no reward. No video, no effect.
     void CloseRewardedVideo();
+    /// The next rewarded video asked for ends as `ending` says, once.
+    void SetNextVideoEnding(VideoEnding ending) { _nextEnding = ending; }
+    /// How many rewarded videos have been shown: tells one showing video from the next.
+    int VideosShown() const { return _videosShown; }
 
 private:
     AdInfo InfoFor(const std::string& adUnitId, std::string_view format,
@@ -60,6 +69,8 @@ private:
     std::set<std::string, std::less<>> _readyRewarded;
     std::set<std::string, std::less<>> _readyInterstitials;
     std::optional<AdInfo> _showing;
+    std::optional<VideoEnding> _nextEnding;
+    int _videosShown = 0;
     // Bumped whenever a video ends, so that the countdown of an ended video does nothing.
     int _videoGeneration = 0;
 };

@@ -7,6 +7,8 @@
 #include "game/Features/CorvaneSDK/CurrentExceptionMessage.h"
 #include "game/Features/CorvaneSDK/TrapAnalytics.h"
 
+#include <utility>
+
 namespace Game::CorvaneSDK {
 namespace {
 
@@ -181,6 +183,37 @@ bool CorvaneSDK::IsRwReady() { return _applovinManager && _applovinManager->IsRe
 
 void CorvaneSDK::ShowRw() {
     if (_applovinManager) _applovinManager->ShowRewarded();
+}
+
+void CorvaneSDK::ShowRw(std::function<void()> onReward, std::function<void()> onEnded) {
+    const int caller = ++_rwCaller;
+    auto ended = std::make_shared<bool>(false);
+    OnRwAdReward = [this, caller, ended, onReward = std::move(onReward)] {
+        if (std::exchange(*ended, true)) return;
+        ReleaseRwCallbacks(caller);
+        if (onReward) onReward();
+    };
+    OnRwAdShown = [this, caller, ended, onEnded = std::move(onEnded)] {
+        if (*ended) return;
+        if (_rwCaller == caller) OnRwAdShown = nullptr;
+        EndUnrewardedAfterThisFrame(caller, ended, onEnded);
+    };
+    ShowRw();
+}
+
+Engine::Task CorvaneSDK::EndUnrewardedAfterThisFrame(int caller, std::shared_ptr<bool> ended,
+                                                     std::function<void()> onEnded) {
+    // Some services send a watched video's reward just after its close: within the frame it counts.
+    co_await GetTasks().NextFrame(_lifetime.Token());
+    if (std::exchange(*ended, true)) co_return;
+    ReleaseRwCallbacks(caller);
+    if (onEnded) onEnded();
+}
+
+void CorvaneSDK::ReleaseRwCallbacks(int caller) {
+    if (_rwCaller != caller) return; // a later caller owns them now
+    OnRwAdReward = nullptr;
+    OnRwAdShown = nullptr;
 }
 
 void CorvaneSDK::SubscribeRwHandlers() {

@@ -59,9 +59,18 @@ public:
     bool IsRwReady();
     /// Shows the rewarded video; nothing before the ads step.
     void ShowRw();
+    /// Shows the rewarded video for one caller, who owns both callbacks for this video: they are
+    /// set here and cleared when it ends, whichever way. `onReward` runs once if the video grants
+    /// its reward (before or in the frame after its close, as services differ); otherwise
+    /// `onEnded` runs once, the frame after the video closed or failed to show. A later caller's
+    /// video takes the callbacks over, so nothing of one caller's video reaches another's, and a
+    /// reward arriving after its video ended reaches no one.
+    void ShowRw(std::function<void()> onReward, std::function<void()> onEnded);
 
     /// The services this facade was given (the game's analytics report through them).
     const Engine::Services::Services& GetServices() const { return *_services; }
+    /// The tuning values: the authored defaults, or the remote ones once fetched.
+    const Firebase::RemoteDataContainer& RemoteData() const { return *_remoteDataContainer; }
 
 protected:
     void Awake() override;
@@ -93,12 +102,17 @@ private:
     void OnRwAdReceivedReward(const std::string& adUnitId, const Engine::Services::AdReward& reward,
                               const Engine::Services::AdInfo& adInfo);
     Engine::Task RetryLoadAfterFailure();
+    Engine::Task EndUnrewardedAfterThisFrame(int caller, std::shared_ptr<bool> ended, std::function<void()> onEnded);
+    /// Clears both callbacks if `caller` still owns them.
+    void ReleaseRwCallbacks(int caller);
     void SubscribeRwHandlers();
     void UnsubscribeRwHandlers();
 
     inline static Engine::Ref<CorvaneSDK> _instance;
 
     int _rwLoadTryout = 0;
+    // Counts the callers of ShowRw with callbacks: the last one owns them.
+    int _rwCaller = 0;
     std::shared_ptr<const Engine::Services::Services> _services;
     std::shared_ptr<Firebase::RemoteDataContainer> _remoteDataContainer;
     std::string _androidToken;

@@ -1,6 +1,7 @@
 #include "game/Features/CorvaneSDK/DesktopCorvaneSDK.h"
 
 #include "engine/core/Scene.h"
+#include "engine/services/desktop/DesktopAdOverlay.h"
 #include "engine/services/desktop/DesktopServices.h"
 #include "game/Features/CorvaneSDK/CorvaneSDK.h"
 #include "game/Features/CorvaneSDK/GameAnalyticsSystem/GameAnalyticsInitializer.h"
@@ -19,6 +20,7 @@ DesktopCorvaneSDK CreateDesktopCorvaneSDK(Engine::Scene& scene, const std::files
     const auto settings = CorvaneSDKSettings::Load(assetsFolder / CorvaneSDKSettings::kAssetPath);
     object.AddComponent<CorvaneSDK>(services, *settings, remoteDataContainer);
     object.AddComponent<GameAnalyticsInitializer>(services);
+    Engine::Services::DesktopAdOverlay::Create(scene, desktop.adMediation);
     return DesktopCorvaneSDK{&object, std::move(remoteDataContainer), std::move(desktop.adMediation)};
 }
 

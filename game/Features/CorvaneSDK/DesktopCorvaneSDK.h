@@ -24,7 +24,8 @@ struct DesktopCorvaneSDK {
 
 /// Adds the "CorvaneSDK" object to `scene`: the services facade and the game-analytics starter
 /// over the desktop simulators, with the facade's settings and the authored remote values read
-/// from `assetsFolder`, and the simulators' input from the "simulator" folder beside it.
+/// from `assetsFolder`, and the simulators' input from the "simulator" folder beside it; and the
+/// rewarded-video overlay a player watches or closes.
 DesktopCorvaneSDK
 CreateDesktopCorvaneSDK(Engine::Scene& scene,
                         const std::filesystem::path& assetsFolder = Engine::IO::LocateAssetsFolder());

@@ -151,6 +151,70 @@ TEST_F(RewardedVideoTest, RewardAndCloseReachOnlyTheirOwnCallbacksInWhateverOrde
     }
 }
 
+/// A caller of ShowRw with both callbacks, counting what reached it.
+struct VideoCaller {
+    int rewards = 0;
+    int ends = 0;
+    void Show(CorvaneSDK& sdk) {
+        sdk.ShowRw([this] { ++rewards; }, [this] { ++ends; });
+    }
+};
+
+TEST_F(RewardedVideoTest, ACallersVideoEndsOnceByItsRewardOrOtherwiseWhateverTheOrderAndClearsBothCallbacks) {
+    struct Case {
+        const char* name;
+        std::vector<FakeShowStep> script;
+        int rewards;
+        int ends;
+    };
+    const Case cases[] = {
+        {"reward, then close", {FakeShowStep::RevenuePaid, FakeShowStep::Reward, FakeShowStep::Hidden}, 1, 0},
+        {"close, then reward", {FakeShowStep::RevenuePaid, FakeShowStep::Hidden, FakeShowStep::Reward}, 1, 0},
+        {"closed early", {FakeShowStep::RevenuePaid, FakeShowStep::Hidden}, 0, 1},
+        {"display failed", {FakeShowStep::DisplayFailed}, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Scene scene;
+        Engine::Services::FakeServices fakes(scene.Tasks());
+        fakes.adMediation->showScript = c.script;
+        CorvaneSDK& sdk = LoadSdk(scene, fakes, container);
+        for (int i = 0; i < 40 && !sdk.IsRwReady(); ++i) scene.Tick(kFrame);
+        VideoCaller caller;
+        caller.Show(sdk);
+        for (int i = 0; i < 4; ++i) scene.Tick(kFrame);
+        EXPECT_EQ(caller.rewards, c.rewards);
+        EXPECT_EQ(caller.ends, c.ends);
+        EXPECT_FALSE(sdk.OnRwAdReward) << "cleared when the video ended";
+        EXPECT_FALSE(sdk.OnRwAdShown);
+    }
+}
+
+TEST_F(RewardedVideoTest, OneCallersVideoNeverReachesAnothersCallbacks) {
+    fakes.adMediation->showScript = {FakeShowStep::RevenuePaid, FakeShowStep::Hidden};
+    CorvaneSDK& sdk = StartedSdk();
+    ASSERT_TRUE(TickUntil([&] { return sdk.IsRwReady(); }));
+    VideoCaller headstart;
+    headstart.Show(sdk); // closed early
+    Frames(3);
+    ASSERT_EQ(headstart.ends, 1);
+    const auto info = Engine::Services::FakeAdMediation::InfoFor("a-rewarded");
+    fakes.adMediation->RewardedAdReceivedReward.Raise("a-rewarded", Engine::Services::AdReward{"reward", 1}, info);
+    EXPECT_EQ(headstart.rewards, 0) << "a reward arriving after its video ended reaches no one";
+
+    ASSERT_TRUE(TickUntil([&] { return sdk.IsRwReady(); }));
+    fakes.adMediation->showScript = {FakeShowStep::RevenuePaid, FakeShowStep::Reward, FakeShowStep::Hidden};
+    VideoCaller doubleCoins;
+    doubleCoins.Show(sdk);
+    Frames(3);
+    EXPECT_EQ(doubleCoins.rewards, 1);
+    EXPECT_EQ(headstart.rewards, 0) << "the earlier caller takes nothing of the later video";
+    EXPECT_EQ(headstart.ends, 1);
+    fakes.adMediation->RewardedAdHidden.Raise("a-rewarded", info);
+    Frames(2);
+    EXPECT_EQ(doubleCoins.ends, 0) << "a stale close after the reward ends nothing more";
+}
+
 TEST_F(RewardedVideoTest, ARetryPendingWhenTheFacadeGoesIsCancelled) {
     fakes.adMediation->loadsByDefault = false;
     CorvaneSDK& sdk = StartedSdk();
