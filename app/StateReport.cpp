@@ -1,6 +1,8 @@
 #include "app/StateReport.h"
 
 #include "engine/core/Scene.h"
+#include "engine/services/desktop/DesktopAdMediation.h"
+#include "engine/services/desktop/DesktopAdOverlay.h"
 #include "game/Features/DB/Local/GameDataJson.h"
 #include "game/Features/BaseSystem/BaseManager.h"
 #include "game/Features/CurrencySystem/CoinSystemBehaviour.h"
@@ -8,6 +10,7 @@
 #include "game/Features/EnergySystem/Src/EnergyManager.h"
 #include "game/Features/EnemySystem/EnemyManager.h"
 #include "game/Features/LevelSystem/LevelSystemBehaviour.h"
+#include "game/Features/UI/Src/OpenPopups.h"
 
 namespace App {
 
@@ -50,6 +53,9 @@ nlohmann::ordered_json DescribeState(Engine::Scene& scene) {
     auto* coins = scene.FindObjectOfType<Game::CurrencySystem::CoinSystemBehaviour>(true);
     const auto* coinManager = coins ? coins->GetCoinManager() : nullptr;
     state["collectedCoins"] = coinManager ? nlohmann::ordered_json(coinManager->TemporaryCoins()) : nlohmann::ordered_json(nullptr);
+    state["open"] = Game::UISystem::OpenPopups(scene);
+    const auto* ads = scene.FindObjectOfType<Engine::Services::DesktopAdOverlay>(true);
+    state["rewardedVideo"] = ads && ads->Mediation().IsShowingRewarded();
     return state;
 }
 

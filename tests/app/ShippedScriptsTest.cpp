@@ -1,15 +1,20 @@
 // The shipped headless scripts, run by the built game: the menus tapped through, and the first
 // level started from the home screen's play button: alone the base falls, helped with energy the
-// level is won, and either way the record on disk is the one printed.
+// level is won; its result panel's buttons and the in-game menu's restart tapped; and every time
+// the record on disk is the one printed.
 #include "tests/support/TemporaryDataFolder.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <sys/wait.h>
+#include <vector>
 
 namespace {
 
@@ -53,6 +58,61 @@ TEST(ShippedScripts, TheFirstLevelIsLostAloneAndWonWithEnergySpentOnTraps) {
         EXPECT_EQ(collected, c.coinsCollected) << out;
         EXPECT_EQ(data.Read("GameData.json"), PrintedRecord(out)) << "the record on disk is the one printed";
     }
+}
+
+// Every state line printed, in order.
+std::vector<nlohmann::json> States(const std::string& out) {
+    std::vector<nlohmann::json> states;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with(R"({"frame":)")) states.push_back(nlohmann::json::parse(line));
+    return states;
+}
+
+TEST(ShippedScripts, TheResultPanelBanksTheCoinsOnceTwiceForAVideoOrKeepsThemForARetry) {
+    struct Case {
+        const char* script;
+        // Per state line: the gold, the coins collected, and what is open over the game.
+        std::vector<std::tuple<int, int, std::vector<std::string>>> states;
+    };
+    using Open = std::vector<std::string>;
+    const Open panel{"CoinsCollectedPanel"};
+    for (const Case& c : {Case{"result-lost-home.txt", {{20, 4, panel}, {24, 0, {}}}},
+                          Case{"result-retry.txt", {{20, 4, panel}, {20, 4, {}}}},
+                          Case{"result-won-double.txt", {{20, 7, panel}, {20, 7, panel}, {34, 0, {}}}}}) {
+        SCOPED_TRACE(c.script);
+        Engine::IO::Testing::TemporaryDataFolder data;
+        int status = -1;
+        const std::string out = RunScript(c.script, data.Path(), status);
+        ASSERT_EQ(status, 0) << out;
+        const auto states = States(out);
+        ASSERT_EQ(states.size(), c.states.size()) << out;
+        for (std::size_t i = 0; i < states.size(); ++i) {
+            SCOPED_TRACE("state " + std::to_string(i));
+            const auto& [gold, collected, open] = c.states[i];
+            EXPECT_EQ(states[i]["gameData"]["GoldCoins"], gold);
+            EXPECT_EQ(states[i]["collectedCoins"], collected);
+            EXPECT_EQ(states[i]["open"].get<Open>(), open);
+        }
+        EXPECT_EQ(data.Read("GameData.json"), PrintedRecord(out)) << "the record on disk is the one printed";
+    }
+}
+
+TEST(ShippedScripts, ARestartFromTheInGameMenuIsAskedFirstThenStartsTheLevelOverWithTheBaseWhole) {
+    Engine::IO::Testing::TemporaryDataFolder data;
+    int status = -1;
+    const std::string out = RunScript("menu-restart.txt", data.Path(), status);
+    ASSERT_EQ(status, 0) << out;
+    const auto states = States(out);
+    ASSERT_EQ(states.size(), 3u) << out;
+    EXPECT_LT(states[0]["base"]["health"].get<double>(), 60.0) << "the base has taken hits";
+    EXPECT_EQ(states[1]["open"].get<std::vector<std::string>>(), (std::vector<std::string>{"GameMenu", "TwoOptionsPopup"}));
+    EXPECT_EQ(states[2]["base"]["health"], 60.0);
+    EXPECT_EQ(states[2]["level"]["state"], "playing");
+    EXPECT_EQ(states[2]["level"]["wave"], 0);
+    EXPECT_TRUE(states[2]["open"].empty());
+    EXPECT_NE(out.find("event LevelLose true\nevent LevelLoad 0 0\nevent LevelStart\n"), std::string::npos) << out;
+    EXPECT_EQ(data.Read("GameData.json"), PrintedRecord(out));
 }
 
 TEST(ShippedScripts, TheMenusAreTappedThroughToTheFirstLevel) {

@@ -128,6 +128,11 @@ void CoinManager::ConvertCoinsTemporaryToPermanent(float multiplier) {
     RefreshGold();
 }
 
+void CoinManager::ClearTemporaryCoins() {
+    _tempCoins = 0;
+    BusSystem::CallCollectedCoinsChanged(_tempCoins);
+}
+
 void CoinManager::RemoveGems(int amount) {
     Add(_gameData.Gems, -std::int64_t{amount});
     RefreshGems();

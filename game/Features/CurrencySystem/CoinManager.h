@@ -60,6 +60,8 @@ public:
     void AddTemporaryCoins(int amount);
     /// Banks the collected coins × `multiplier` (fraction dropped) into gold and clears them.
     void ConvertCoinsTemporaryToPermanent(float multiplier);
+    /// Drops the collected coins unbanked (an abandoned attempt's) and raises CollectedCoinsChanged.
+    void ClearTemporaryCoins();
 
     void RemoveGems(int amount);
     void RemoveGoldCoins(int amount);

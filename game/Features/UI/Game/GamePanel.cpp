@@ -14,6 +14,8 @@ void GamePanel::FindReferences() {
     Engine::Scene& scene = GetScene();
     Main::FillFromScene(scene, _localDB, "GamePanel", "_localDB");
     Main::FillFromScene(scene, _timelineManager, "GamePanel", "_timelineManager");
+    Main::FillFromScene(scene, _coinsCollectedPanel, "GamePanel", "_coinsCollectedPanel");
+    if (auto* headstart = _headstartPopup.Get()) headstart->FindReferences();
 }
 
 void GamePanel::Initialize(Features::TrapSystem::Src::TrapManager&) {
@@ -25,6 +27,7 @@ void GamePanel::Initialize(Features::TrapSystem::Src::TrapManager&) {
     BusSystem::LevelLoad.Subscribe(this, &GamePanel::OnLevelLoad);
     if (auto* label = _waveLabel.Get()) label->Initialize();
     if (auto* bar = _waveProgressBar.Get()) bar->Initialize();
+    if (auto* headstart = _headstartPopup.Get()) headstart->Initialize();
     OnHomeOpen();
 }
 
@@ -37,6 +40,7 @@ void GamePanel::Dispose() {
     BusSystem::LevelLoad.Unsubscribe(this, &GamePanel::OnLevelLoad);
     if (auto* label = _waveLabel.Unchecked()) label->Dispose();
     if (auto* bar = _waveProgressBar.Unchecked()) bar->Dispose();
+    if (auto* headstart = _headstartPopup.Unchecked()) headstart->Dispose();
 }
 
 void GamePanel::OnLevelStart() { SetActiveIfNeeded(GetGameObject(), true); }
@@ -54,15 +58,21 @@ void GamePanel::OnLevelWin() {
         if (age < ages.size() && ages[age] && record->CurrentLevel == static_cast<int>(ages[age]->Levels.size()))
             record->CurrentLevel = 0;
     }
+    if (auto* panel = _coinsCollectedPanel.Get()) panel->Open(true);
 }
 
-void GamePanel::OnLevelLose(bool) { CorvaneSDK::TrapAnalytics::LevelFail(_currentTimelineIndex + 1); }
+void GamePanel::OnLevelLose(bool isLoseFromManualLeaveGame) {
+    CorvaneSDK::TrapAnalytics::LevelFail(_currentTimelineIndex + 1);
+    if (isLoseFromManualLeaveGame) return;
+    if (auto* panel = _coinsCollectedPanel.Get()) panel->Open(false);
+}
 
 void GamePanel::OnLevelLoad(int timelineIndex, int) { _currentTimelineIndex = timelineIndex; }
 
 void GamePanel::Describe(Engine::Serialization::TypeBuilder<GamePanel>& type) {
     type.Field("_waveLabel", &GamePanel::_waveLabel);
     type.Field("_waveProgressBar", &GamePanel::_waveProgressBar);
+    type.Field("_headstartPopup", &GamePanel::_headstartPopup);
 }
 
 } // namespace Game::UISystem

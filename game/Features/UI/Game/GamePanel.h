@@ -5,6 +5,8 @@
 #include "game/Features/TimelineSystem/TimelineManager.h"
 #include "game/Features/UI/Game/WaveLabel.h"
 #include "game/Features/UI/Game/WaveProgressBar.h"
+#include "game/Features/UI/Headstart/HeadstartPopup.h"
+#include "game/Features/UI/Results/CoinsCollectedPanel.h"
 
 #include <cstdint>
 
@@ -14,9 +16,10 @@ class TrapManager;
 
 namespace Game::UISystem {
 
-/// The in-level panel: shown while a level runs, hidden on the menus. It routes the level's end
-/// to the result panel (a win after the last level of an age starts the age's levels over) and
-/// reports every loss, a leave included, with the age's number.
+/// The in-level panel: shown while a level runs, hidden on the menus, with the head-start offer
+/// in it. It opens the result panel as a level ends (a win after the last level of an age starts
+/// the age's levels over; a loss by leaving opens none, its leaver goes on) and reports every
+/// loss, a leave included, with the age's number.
 class GamePanel final : public Engine::Component {
 public:
     /// Fills the references that reach across templates from the scene; a missing one is reported.
@@ -38,6 +41,8 @@ private:
 
     Engine::Ref<WaveLabel> _waveLabel;
     Engine::Ref<WaveProgressBar> _waveProgressBar;
+    Engine::Ref<HeadstartPopup> _headstartPopup;
+    Engine::Ref<CoinsCollectedPanel> _coinsCollectedPanel;
     Engine::Ref<DB::LocalDB> _localDB;
     Engine::Ref<TimelineSystem::TimelineManager> _timelineManager;
     std::int32_t _currentTimelineIndex = 0;

@@ -11,10 +11,12 @@ void ExchangePopup::Open(const std::string& title, std::function<void()> onExcha
 }
 
 void ExchangePopup::Open() {
+    _isOpen = true;
     if (_background && _view) StandardPopupAnimation::Open(*_background, *_view, _openDuration);
 }
 
 void ExchangePopup::Close() {
+    _isOpen = false;
     if (_background && _view) StandardPopupAnimation::Close(*_background, *_view, _closeDuration);
 }
 

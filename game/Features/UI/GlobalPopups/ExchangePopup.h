@@ -16,6 +16,8 @@ public:
     void Open(const std::string& title, std::function<void()> onExchange);
     void Open() override;
     void Close() override;
+    /// Opened and not closed since.
+    bool IsOpen() const { return _isOpen; }
     void Exchange();
 
     static void Describe(Engine::Serialization::TypeBuilder<ExchangePopup>& type);
@@ -27,6 +29,7 @@ private:
     float _openDuration = 0.35f;
     float _closeDuration = 0.35f;
     std::function<void()> _onExchange;
+    bool _isOpen = false;
 };
 
 } // namespace Game::UISystem

@@ -26,6 +26,7 @@ void InfoPopup::Open(const std::string& title, const std::string& context, std::
 }
 
 void InfoPopup::Open() {
+    _isOpen = true;
     // A new opening: the timer of an earlier one no longer closes the popup.
     _timedClose.Cancel();
     _timedClose = Engine::CancellationSource();
@@ -33,6 +34,7 @@ void InfoPopup::Open() {
 }
 
 void InfoPopup::Close() {
+    _isOpen = false;
     _timedClose.Cancel();
     _timedClose = Engine::CancellationSource();
     if (auto onClose = std::exchange(_additionalOperationOnClose, nullptr)) onClose();

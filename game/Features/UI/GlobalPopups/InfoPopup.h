@@ -26,6 +26,8 @@ public:
               std::function<void()> additionalOperationOnClose);
     void Open() override;
     void Close() override;
+    /// Opened and not closed since.
+    bool IsOpen() const { return _isOpen; }
     void ClearOnCloseEvents() { _additionalOperationOnClose = nullptr; }
 
     static void Describe(Engine::Serialization::TypeBuilder<InfoPopup>& type);
@@ -42,6 +44,7 @@ private:
     float _closeDuration = 0.35f;
     std::function<void()> _additionalOperationOnClose;
     Engine::CancellationSource _timedClose;
+    bool _isOpen = false;
 };
 
 } // namespace Game::UISystem

@@ -17,10 +17,12 @@ void TwoOptionsPopup::Open(const std::string& title, const std::string& buttonTe
 }
 
 void TwoOptionsPopup::Open() {
+    _isOpen = true;
     if (_background && _popupView) StandardPopupAnimation::OpenBackgroundFirst(*_background, *_popupView, _openDuration);
 }
 
 void TwoOptionsPopup::Close() {
+    _isOpen = false;
     if (_background && _popupView) StandardPopupAnimation::Close(*_background, *_popupView, _closeDuration);
 }
 

@@ -20,6 +20,8 @@ public:
               std::function<void()> button1Action, std::function<void()> button2Action);
     void Open() override;
     void Close() override;
+    /// Opened and not closed since.
+    bool IsOpen() const { return _isOpen; }
     void Button1_Click();
     void Button2_Click();
 
@@ -40,6 +42,7 @@ private:
     float _closeDuration = 0.35f;
     std::function<void()> _button1Action;
     std::function<void()> _button2Action;
+    bool _isOpen = false;
 };
 
 } // namespace Game::UISystem

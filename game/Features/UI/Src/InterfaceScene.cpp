@@ -1,10 +1,25 @@
 #include "game/Features/UI/Src/InterfaceScene.h"
 
 #include "engine/core/Scene.h"
+#include "game/Features/UI/Results/CoinsCollectedPanel.h"
+#include "game/Features/UI/Results/LevelLosePanel.h"
+#include "game/Features/UI/Results/LevelWinPanel.h"
+#include "game/Features/UI/Settings/SettingsPopup.h"
 #include "game/Features/UI/Src/UISystemBehaviour.h"
+#include "game/Features/UI/TopBar/SettingsButton.h"
 #include "game/GameAssets.h"
 
 namespace Game::UISystem {
+
+namespace {
+
+// Fills the references of the scene's component of type T that reach across templates.
+template <class T>
+void FindReferencesOf(Engine::Scene& scene) {
+    if (T* component = scene.FindObjectOfType<T>(true)) component->FindReferences();
+}
+
+} // namespace
 
 void BuildInterface(Engine::Scene& scene) {
     if (Engine::GameObject* canvas = InstantiateTemplate(scene, "ui/MainCanvas.json")) {
@@ -14,8 +29,20 @@ void BuildInterface(Engine::Scene& scene) {
         InstantiateTemplate(scene, "ui/game/GamePanel.json", canvas);
         InstantiateTemplate(scene, "ui/topbar/TopBar.json", canvas);
     }
+    if (Engine::GameObject* panels = InstantiateTemplate(scene, "ui/popups/PanelCanvas.json")) {
+        InstantiateTemplate(scene, "ui/results/CoinsCollectedPanel.json", panels);
+        InstantiateTemplate(scene, "ui/results/LevelWinPanel.json", panels);
+        InstantiateTemplate(scene, "ui/results/LevelLosePanel.json", panels);
+        InstantiateTemplate(scene, "ui/settings/SettingsPopup.json", panels);
+        InstantiateTemplate(scene, "ui/rewarded/RwPopup.json", panels);
+    }
     InstantiateTemplate(scene, "ui/popups/PopupCanvas.json");
     InstantiateTemplate(scene, "ui/splash/Splash.json");
+    FindReferencesOf<CoinsCollectedPanel>(scene);
+    FindReferencesOf<LevelWinPanel>(scene);
+    FindReferencesOf<LevelLosePanel>(scene);
+    FindReferencesOf<SettingsPopup>(scene);
+    FindReferencesOf<SettingsButton>(scene);
     scene.CreateObject("UISystem").AddComponent<UISystemBehaviour>().FindReferences();
 }
 

@@ -15,11 +15,19 @@
 #include "game/Features/UI/GlobalPopups/GlobalPopupController.h"
 #include "game/Features/UI/GlobalPopups/InfoPopup.h"
 #include "game/Features/UI/GlobalPopups/TwoOptionsPopup.h"
+#include "game/Features/UI/Headstart/HeadstartPopup.h"
 #include "game/Features/UI/Home/HomePanel.h"
+#include "game/Features/UI/Results/CoinsCollectedPanel.h"
+#include "game/Features/UI/Results/LevelLosePanel.h"
+#include "game/Features/UI/Results/LevelWinPanel.h"
+#include "game/Features/UI/Rewarded/RwPopup.h"
+#include "game/Features/UI/Settings/SettingsPopup.h"
+#include "game/Features/UI/Settings/Switch.h"
 #include "game/Features/UI/Shop/ShopPanel.h"
 #include "game/Features/UI/Splash/SplashPanel.h"
 #include "game/Features/UI/Tabs/TabNavigator.h"
 #include "game/Features/UI/TopBar/CoinLabel.h"
+#include "game/Features/UI/TopBar/SettingsButton.h"
 #include "game/GeneralComponents/ResponsiveTextImage.h"
 
 namespace Game::UISystem {
@@ -46,6 +54,16 @@ void RegisterInterfaceTypes(Engine::Serialization::TypeRegistry& types) {
     types.AddComponent<WaveLabel>("WaveLabel");
     types.AddComponent<WaveProgressBar>("WaveProgressBar");
     types.AddComponent<CoinLabel>("CoinLabel");
+    types.AddComponent<SettingsButton>("SettingsButton");
+    types.AddComponent<::HeadstartPopup>("HeadstartPopup");
+
+    // The panels over a level's end and the settings.
+    types.AddComponent<CoinsCollectedPanel>("CoinsCollectedPanel");
+    types.AddComponent<LevelWinPanel>("LevelWinPanel");
+    types.AddComponent<LevelLosePanel>("LevelLosePanel");
+    types.AddComponent<SettingsPopup>("SettingsPopup");
+    types.AddComponent<::Switch>("Switch");
+    types.AddComponent<RwPopup>("RwPopup");
 
     // The global popups.
     types.AddComponent<GlobalPopupController>("GlobalPopupController");
