@@ -1,10 +1,13 @@
 // Fixed frames of the game drawn on the offscreen backend, compared with pictures kept in
 // tests/golden/ within a tolerance: the splash, the home screen over the first level (at the phone
-// frame's size and larger), and the level some seconds after the play button was pressed. After a deliberate change of the look, run the test with
+// frame's size and larger), the level some seconds after the play button was pressed with the top
+// bar over it, the settings, and the result panel after a win. After a deliberate change of the
+// look, run the test with
 // LANE_UPDATE_GOLDEN=1 to write new pictures, look at them, and commit them.
 #include "engine/render/Image.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderSystem.h"
+#include "game/Features/CurrencySystem/CoinSystemBehaviour.h"
 #include "tests/support/GameSceneTest.h"
 
 #include <cstdlib>
@@ -85,6 +88,25 @@ TEST_F(GoldenFramesTest, TheFirstLevelPlayedFromTheHomeScreenWithTheTabBarGone) 
     Click("PlayButton");
     Run(8.0f);
     ExpectFrameAt({540, 960}, "first-level-8s");
+}
+
+TEST_F(GoldenFramesTest, TheSettingsOnTheMenusAndTheResultPanelAfterAWinAtTwoSizes) {
+    StartScene();
+    Run(3.5f);
+    Click("SettingsButton");
+    Run(1.0f);
+    ExpectFrameAt({540, 960}, "settings");
+    ExpectFrameAt({810, 1440}, "settings-large");
+    Run(0.1f); // a pass at the screen's own size, so the tap lands where it would
+    Click("SettingsCloseButton");
+    Run(1.0f);
+    Click("PlayButton");
+    Run(2.0f);
+    scene->FindObjectOfType<Game::CurrencySystem::CoinSystemBehaviour>(true)->GetCoinManager()->AddTemporaryCoins(12);
+    Game::Main::BusSystem::CallLevelWin();
+    Run(1.0f);
+    ExpectFrameAt({540, 960}, "result-won");
+    ExpectFrameAt({810, 1440}, "result-won-large");
 }
 
 } // namespace

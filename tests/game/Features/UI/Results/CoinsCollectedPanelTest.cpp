@@ -9,6 +9,7 @@
 #include "game/Features/DB/Local/LocalDB.h"
 #include "game/Features/UI/Results/CoinsCollectedPanel.h"
 #include "tests/support/GameSceneTest.h"
+#include "tests/support/LevelFlowRecorder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,32 +23,7 @@ using Ending = Engine::Services::DesktopAdMediation::VideoEnding;
 
 namespace {
 
-/// The level-flow events the panel raises, in order.
-class FlowRecorder {
-public:
-    FlowRecorder() {
-        BusSystem::ReturnMenu.Subscribe(this, &FlowRecorder::OnReturnMenu);
-        BusSystem::LevelLoad.Subscribe(this, &FlowRecorder::OnLevelLoad);
-        BusSystem::LevelStart.Subscribe(this, &FlowRecorder::OnLevelStart);
-        BusSystem::DestroyAllActiveEnemies.Subscribe(this, &FlowRecorder::OnDestroyAllActiveEnemies);
-    }
-    ~FlowRecorder() {
-        BusSystem::ReturnMenu.Unsubscribe(this, &FlowRecorder::OnReturnMenu);
-        BusSystem::LevelLoad.Unsubscribe(this, &FlowRecorder::OnLevelLoad);
-        BusSystem::LevelStart.Unsubscribe(this, &FlowRecorder::OnLevelStart);
-        BusSystem::DestroyAllActiveEnemies.Unsubscribe(this, &FlowRecorder::OnDestroyAllActiveEnemies);
-    }
-    FlowRecorder(const FlowRecorder&) = delete;
-    FlowRecorder& operator=(const FlowRecorder&) = delete;
-
-    std::vector<std::string> events;
-
-private:
-    void OnReturnMenu() { events.emplace_back("ReturnMenu"); }
-    void OnLevelLoad(int age, int level) { events.push_back("LevelLoad " + std::to_string(age) + " " + std::to_string(level)); }
-    void OnLevelStart() { events.emplace_back("LevelStart"); }
-    void OnDestroyAllActiveEnemies() { events.emplace_back("DestroyAllActiveEnemies"); }
-};
+using FlowRecorder = TestSupport::LevelFlowRecorder;
 
 class CoinsCollectedPanelTest : public TestSupport::GameSceneTest {
 protected:
