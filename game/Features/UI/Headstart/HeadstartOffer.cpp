@@ -1,5 +1,7 @@
 #include "game/Features/UI/Headstart/HeadstartOffer.h"
 
+#include "engine/io/JsonNesting.h"
+
 #include <nlohmann/json.hpp>
 
 #include <limits>
@@ -18,6 +20,10 @@ std::optional<int> WholeNumber(const nlohmann::json& entry, const char* key) {
 } // namespace
 
 std::optional<std::vector<HeadstartOffer>> HeadstartOffer::Parse(std::string_view text, std::string& problem) {
+    if (Engine::IO::NestsTooDeep(text)) {
+        problem = Engine::IO::TooDeepReason();
+        return std::nullopt;
+    }
     const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
     if (document.is_discarded()) {
         problem = "it is not JSON";

@@ -145,6 +145,7 @@ TEST_F(HeadstartPopupTest, RemoteDataItCannotUseOffersNothingSaysSoAndTheLevelSt
         R"({"RewardedEnergyData": {}})",
         R"({"RewardedEnergyData": {"datas": [{"min": "four", "max": 8, "incrementOnLose": 2}]}})",
         R"({"RewardedEnergyData": {"datas": [{"min": 9, "max": 8, "incrementOnLose": 2}]}})",
+        R"({"RewardedEnergyData": ")" + std::string(100, '[') + std::string(100, ']') + R"("})",
     };
     for (const std::string& remote : remotes) {
         SCOPED_TRACE(remote);
