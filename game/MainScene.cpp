@@ -36,7 +36,6 @@ void BuildMainScene(Engine::Scene& scene) {
     }
     // The authored pieces of the scene.
     InstantiateTemplate(scene, "camera/MainCamera.json");
-    InstantiateTemplate(scene, "ages/TimelineManager.json");
     InstantiateTemplate(scene, "particles/ParticleManager.json");
     Engine::GameObject* coinEffect = InstantiateTemplate(scene, "coins/CoinObjectManager2D.json");
     InstantiateTemplate(scene, "bases/BaseManager.json");

@@ -21,6 +21,8 @@ void Bootstrapper::FindReferences() {
     Main::FillFromScene(scene, _energyManager, "Bootstrapper", "_energyManager");
     Main::FillFromScene(scene, _uiSystemBehaviour, "Bootstrapper", "_uiSystemBehaviour");
     Main::FillFromScene(scene, _splashPanel, "Bootstrapper", "_splashPanel");
+    Main::FillFromScene(scene, _timelineManager, "Bootstrapper", "_timelineManager");
+    if (auto* timelines = _timelineManager.Get()) timelines->FindReferences();
 }
 
 void Bootstrapper::Awake() {
@@ -45,6 +47,7 @@ void Bootstrapper::Awake() {
     }
     if (_uiSystemBehaviour) _uiSystemBehaviour->Construct();
     if (_levelSystemBehaviour) _levelSystemBehaviour->Construct();
+    if (_timelineManager) _timelineManager->Initialize(_localDB->GameData());
     BusSystem::CallLevelLoad(record.CurrentTimeline, record.CurrentLevel);
     if (_splashPanel) _splashPanel->DisableSplash();
     BusSystem::CallAppLoadComplete();
@@ -57,6 +60,7 @@ void Bootstrapper::OnDestroy() {
     if (auto* ui = _uiSystemBehaviour.Unchecked()) ui->Dispose();
     if (auto* levelSystem = _levelSystemBehaviour.Unchecked()) levelSystem->Dispose();
     if (DB::LocalDB* localDB = _localDB.Unchecked(); localDB && localDB->GameData()) localDB->SaveGameData();
+    if (auto* timelines = _timelineManager.Unchecked()) timelines->Dispose();
     if (auto* energy = _energyManager.Unchecked()) energy->Dispose();
 }
 

@@ -5,6 +5,7 @@
 #include "game/Features/DB/Local/LocalDB.h"
 #include "game/Features/EnergySystem/Src/EnergyManager.h"
 #include "game/Features/LevelSystem/LevelSystemBehaviour.h"
+#include "game/Features/TimelineSystem/TimelineManager.h"
 #include "game/Features/TrapSystem/TrapManager.h"
 #include "game/Features/UI/Splash/SplashPanel.h"
 #include "game/Features/UI/Src/UISystemBehaviour.h"
@@ -36,6 +37,7 @@ private:
     Engine::Ref<Features::EnergySystem::EnergyManager> _energyManager;
     Engine::Ref<UISystem::UISystemBehaviour> _uiSystemBehaviour;
     Engine::Ref<UI::SplashPanel> _splashPanel;
+    Engine::Ref<TimelineSystem::TimelineManager> _timelineManager;
 };
 
 } // namespace Game::Bootstrapper

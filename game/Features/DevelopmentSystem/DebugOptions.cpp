@@ -40,7 +40,7 @@ void DebugOptions::ClearPlayerPrefs() {
 void DebugOptions::ClearGameData() {
     Engine::Log::Info("Clearing GameData");
     if (const auto result = Game::DB::LocalDB::Clear(); !result.Ok()) Engine::Log::Error(result.Message());
-    if (const auto result = Game::DB::LocalDB::RemoveDirectories(); !result.Ok()) Engine::Log::Error(result.Message());
+    static_cast<void>(Game::DB::LocalDB::RemoveDirectories()); // each folder that stays is logged
 }
 
 void DebugOptions::AddTo(Engine::Debug::DebugConsole& console) {

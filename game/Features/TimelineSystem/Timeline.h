@@ -5,6 +5,7 @@
 
 #include "engine/serialization/DataAsset.h"
 #include "engine/serialization/TypeBuilder.h"
+#include "engine/ui/Sprite.h"
 #include "game/Features/LevelSystem/Level.h"
 
 namespace Game::TimelineSystem {
@@ -15,8 +16,8 @@ public:
     /// The age's levels; the player record's CurrentLevel indexes this list.
     std::vector<Engine::Ref<LevelSystem::Level>> Levels;
 
-    /// Path of the age's picture under the assets folder.
-    const std::string& Icon() const { return _icon; }
+    /// The age's picture on the ages view and its card.
+    const Engine::Ref<Engine::UI::Sprite>& Icon() const { return _icon; }
     const std::string& Name() const { return _name; }
     const std::string& Description() const { return _description; }
     /// Gold charged for evolving from this age to the next.
@@ -34,7 +35,7 @@ public:
     }
 
 private:
-    std::string _icon;
+    Engine::Ref<Engine::UI::Sprite> _icon;
     std::string _name;
     std::string _description;
     std::int32_t _upgradeToNextPrice = 0;

@@ -55,12 +55,16 @@ void LocalDB::Dispose() { SaveGameData(); }
 IoResult LocalDB::Clear() { return Files::DeleteFile(FileManager::GetFullPath(_gameDataFileName)); }
 
 IoResult LocalDB::RemoveDirectories() {
+    IoResult first = IoResult::Success();
     for (const std::string_view name : kProgressFolders) {
         const std::string folder = FileManager::GetFullPath(name);
         if (!Files::DirectoryExists(folder)) continue;
-        if (IoResult removed = Files::DeleteDirectory(folder); !removed.Ok()) return removed;
+        if (IoResult removed = Files::DeleteDirectory(folder); !removed.Ok()) {
+            Engine::Log::Error("Failed to remove folder at " + folder + ". Exception: " + removed.Message());
+            if (first.Ok()) first = removed;
+        }
     }
-    return IoResult::Success();
+    return first;
 }
 
 void LocalDB::ClearTrapData() {}

@@ -28,8 +28,9 @@ public:
 
     /// Deletes "GameData.json" when it exists; the record in memory is untouched.
     static Engine::IO::IoResult Clear();
-    /// Deletes the progress-file folders with all they hold, skipping missing ones; stops at the first
-    /// failure and answers it.
+    /// Deletes the progress-file folders with all they hold, skipping missing ones. A folder that
+    /// cannot be removed is logged ("Failed to remove folder at ...") and the others are still
+    /// removed; answers the first failure.
     static Engine::IO::IoResult RemoveDirectories();
     /// Does nothing: trap progress goes with the "Traps" folder in RemoveDirectories.
     static void ClearTrapData();

@@ -40,6 +40,8 @@ void HomePanel::StartLevel() {
     CorvaneSDK::TrapAnalytics::LevelStart(_currentTimelineIndex + 1);
 }
 
+void HomePanel::ShowTimeline() { BusSystem::CallShowTimeline(); }
+
 void HomePanel::OnHomeOpen() { SlideScreen(_homePanel, _canvasRectTransform, _slideConfig, ScreenColumn::Home, ScreenColumn::Home); }
 void HomePanel::OnUpgradeOpen() { SlideScreen(_homePanel, _canvasRectTransform, _slideConfig, ScreenColumn::Home, ScreenColumn::Upgrade); }
 void HomePanel::OnShopOpen() { SlideScreen(_homePanel, _canvasRectTransform, _slideConfig, ScreenColumn::Home, ScreenColumn::Shop); }
@@ -54,6 +56,7 @@ void HomePanel::Describe(Engine::Serialization::TypeBuilder<HomePanel>& type) {
     type.Field("_canvasRectTransform", &HomePanel::_canvasRectTransform);
     type.Field("_slideConfig", &HomePanel::_slideConfig);
     type.Method("StartLevel", &HomePanel::StartLevel);
+    type.Method("ShowTimeline", &HomePanel::ShowTimeline);
 }
 
 } // namespace Game::UISystem

@@ -17,7 +17,8 @@ public:
     void Dispose();
     /// The play button: raises LevelStart, then reports the start of the current age.
     void StartLevel();
-    void ShowTimeline() {}
+    /// The ages button: opens the ages view (raises ShowTimeline).
+    void ShowTimeline();
 
     static void Describe(Engine::Serialization::TypeBuilder<HomePanel>& type);
 

@@ -36,7 +36,9 @@ void BuildInterface(Engine::Scene& scene) {
         InstantiateTemplate(scene, "ui/settings/SettingsPopup.json", panels);
         InstantiateTemplate(scene, "ui/rewarded/RwPopup.json", panels);
     }
-    InstantiateTemplate(scene, "ui/popups/PopupCanvas.json");
+    if (Engine::GameObject* popups = InstantiateTemplate(scene, "ui/popups/PopupCanvas.json"))
+        // The ages list and its view: the view opens over the screens, like a popup.
+        InstantiateTemplate(scene, "ages/TimelineManager.json", popups);
     InstantiateTemplate(scene, "ui/splash/Splash.json");
     FindReferencesOf<CoinsCollectedPanel>(scene);
     FindReferencesOf<LevelWinPanel>(scene);

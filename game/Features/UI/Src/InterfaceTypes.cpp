@@ -26,6 +26,9 @@
 #include "game/Features/UI/Shop/ShopPanel.h"
 #include "game/Features/UI/Splash/SplashPanel.h"
 #include "game/Features/UI/Tabs/TabNavigator.h"
+#include "game/Features/UI/Timeline/AgeUI.h"
+#include "game/Features/UI/Timeline/TimelinePopup.h"
+#include "game/Features/UI/Timeline/UILineRenderer.h"
 #include "game/Features/UI/TopBar/CoinLabel.h"
 #include "game/Features/UI/TopBar/SettingsButton.h"
 #include "game/GeneralComponents/ResponsiveTextImage.h"
@@ -70,6 +73,11 @@ void RegisterInterfaceTypes(Engine::Serialization::TypeRegistry& types) {
     types.AddComponent<InfoPopup>("InfoPopup");
     types.AddComponent<TwoOptionsPopup>("TwoOptionsPopup");
     types.AddComponent<ExchangePopup>("ExchangePopup");
+
+    // The ages popup.
+    types.AddComponent<TimelinePopup>("TimelinePopup");
+    types.AddComponent<AgeUI>("AgeUI");
+    types.AddComponent<UILineRenderer>("UILineRenderer");
 }
 
 } // namespace Game::UISystem

@@ -5,11 +5,13 @@
 #include "game/Features/BaseSystem/BaseManager.h"
 #include "game/Features/EnergySystem/Src/EnergyManager.h"
 #include "game/Features/LevelSystem/LevelSystemBehaviour.h"
+#include "game/Features/TimelineSystem/TimelineManager.h"
 #include "game/Features/TrapSystem/TrapManager.h"
 #include "game/Features/UI/Game/GamePanel.h"
 #include "game/Features/UI/Home/HomePanel.h"
 #include "game/Features/UI/Shop/ShopPanel.h"
 #include "game/Features/UI/Tabs/TabNavigator.h"
+#include "game/Features/UI/Timeline/TimelinePopup.h"
 #include "tests/support/GameSceneTest.h"
 
 #include <algorithm>
@@ -41,9 +43,11 @@ TEST_F(HandlerOrderTest, StartUpFixesWhoAnswersEachLevelEventAndInWhatOrder) {
     const void* shop = scene.FindObjectOfType<Game::UISystem::ShopPanel>(true);
     const void* game = scene.FindObjectOfType<Game::UISystem::GamePanel>(true);
     const void* tabs = scene.FindObjectOfType<Game::UISystem::TabNavigatorPanel>(true);
-    ASSERT_TRUE(levels && traps && base && energy && home && shop && game && tabs);
+    const void* timelines = scene.FindObjectOfType<Game::TimelineSystem::TimelineManager>(true);
+    const void* agesPopup = scene.FindObjectOfType<TimelinePopup>(true);
+    ASSERT_TRUE(levels && traps && base && energy && home && shop && game && tabs && timelines && agesPopup);
     // The start-up features, as the receivers they subscribe as.
-    const std::vector<const void*> features = {levels, traps, base, energy, home, shop, game, tabs};
+    const std::vector<const void*> features = {levels, traps, base, energy, home, shop, game, tabs, timelines, agesPopup};
     struct Row {
         std::string event;
         std::vector<const void*> actual;
@@ -52,10 +56,11 @@ TEST_F(HandlerOrderTest, StartUpFixesWhoAnswersEachLevelEventAndInWhatOrder) {
     const Row rows[] = {
         {"LevelLoad", StartUpHandlers(BusSystem::LevelLoad, features), {traps, base, home, game, levels}},
         {"SendCurrentLevelData", StartUpHandlers(BusSystem::SendCurrentLevelData, features), {traps, base, energy}},
-        {"SendTimelineData", StartUpHandlers(BusSystem::SendTimelineData, features), {}},
+        {"SendTimelineData", StartUpHandlers(BusSystem::SendTimelineData, features), {timelines, agesPopup}},
+        {"ShowTimeline", StartUpHandlers(BusSystem::ShowTimeline, features), {timelines, agesPopup}},
         {"LevelStart", StartUpHandlers(BusSystem::LevelStart, features), {traps, energy, home, shop, game, tabs, levels}},
         {"ReturnMenu", StartUpHandlers(BusSystem::ReturnMenu, features), {home, shop, game, tabs, levels}},
-        {"LevelWin", StartUpHandlers(BusSystem::LevelWin, features), {base, energy, game, levels}},
+        {"LevelWin", StartUpHandlers(BusSystem::LevelWin, features), {base, energy, game, levels, timelines}},
         {"LevelLose", StartUpHandlers(BusSystem::LevelLose, features), {traps, energy, game, levels}},
     };
     for (const Row& row : rows) EXPECT_EQ(row.actual, row.expected) << row.event;

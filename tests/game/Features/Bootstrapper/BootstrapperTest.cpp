@@ -74,6 +74,7 @@ TEST(BootstrapperWiring, AMissingReferenceIsNamedAndStartUpStopsWithoutCrashing)
                                         "Bootstrapper: the scene has nothing for _energyManager.",
                                         "Bootstrapper: the scene has nothing for _uiSystemBehaviour.",
                                         "Bootstrapper: the scene has nothing for _splashPanel.",
+                                        "Bootstrapper: the scene has nothing for _timelineManager.",
                                         "Bootstrapper: start-up stopped: _localDB is not set."}));
 }
 

@@ -39,7 +39,7 @@ TEST(TimelineManager, AgeAndLevelIndicesNameEntryLOfTheLevelsOfEntryA) {
     for (int level : {11, 12, 13}) documents.AddLevel(level, {50});
     documents.Add("first.json", R"({"guid": )" + Quoted(21) + R"(, "type": "Timeline", "fields": {"Levels": [)" +
                                     Quoted(12) + ", " + Quoted(11) +
-                                    R"(], "Name": "First", "Description": "d", "Icon": "i.png", "UpgradeToNextPrice": 40}})");
+                                    R"(], "Name": "First", "Description": "d", "UpgradeToNextPrice": 40}})");
     documents.Add("second.json", R"({"guid": )" + Quoted(22) + R"(, "type": "Timeline", "fields": {"Levels": [)" +
                                      Quoted(13) + ", " + Quoted(12) + "]}}");
     documents.AddAgesList(30, {22, 21});
@@ -60,7 +60,7 @@ TEST(TimelineManager, AgeAndLevelIndicesNameEntryLOfTheLevelsOfEntryA) {
     const Timeline& first = *manager.Timelines()[1];
     EXPECT_EQ(first.Name(), "First");
     EXPECT_EQ(first.Description(), "d");
-    EXPECT_EQ(first.Icon(), "i.png");
+    EXPECT_FALSE(first.Icon()) << "no picture given";
     EXPECT_EQ(first.UpgradeToNextPrice(), 40);
 }
 
@@ -94,6 +94,8 @@ TEST(ShippedAssets, LoadWithoutErrorsAndGiveThreeAgesOfThreePlayableLevels) {
         ASSERT_NE(age, nullptr);
         SCOPED_TRACE(age->AssetPath());
         EXPECT_FALSE(age->Name().empty());
+        EXPECT_FALSE(age->Description().empty());
+        EXPECT_TRUE(age->Icon()) << "every age has its picture";
         if (a + 1 < manager.Timelines().size()) {
             EXPECT_GT(age->UpgradeToNextPrice(), 0) << "evolving costs gold";
         }
