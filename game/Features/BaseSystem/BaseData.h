@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/serialization/TypeBuilder.h"
+#include "engine/ui/Sprite.h"
 #include "game/Features/BaseSystem/BaseStats.h"
 #include "game/GeneralComponents/GuidScriptableObject.h"
 
@@ -17,8 +18,8 @@ public:
     Engine::Serialization::TemplateRef<> Prefab;
     /// Level index to that level's stats; entry k's price buys level k.
     std::map<std::int32_t, BaseStats> BaseStatsMap;
-    /// Path of the card's picture under the assets folder.
-    std::string BaseImage;
+    /// The picture of the base's card.
+    Engine::Ref<Engine::UI::Sprite> BaseImage;
 
     void SaveData() override;
     /// A missing file starts again from level 0; a saved level BaseStatsMap lacks loads as the

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/serialization/TypeBuilder.h"
+#include "engine/ui/Sprite.h"
 #include "game/Features/EnergySystem/EnergyStats.h"
 #include "game/GeneralComponents/GuidScriptableObject.h"
 
@@ -15,8 +16,8 @@ class EnergyData : public GuidScriptableObject {
 public:
     /// Level index to that level's stats; entry k's price buys level k.
     std::map<std::int32_t, EnergyStats> EnergyStatsMap;
-    /// Path of the card's picture under the assets folder.
-    std::string EnergyImage;
+    /// The picture of the energy supply's card.
+    Engine::Ref<Engine::UI::Sprite> EnergyImage;
 
     void SaveData() override;
     /// A missing file starts again from level 0; a saved level EnergyStatsMap lacks loads as the

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/serialization/TypeBuilder.h"
+#include "engine/ui/Sprite.h"
 #include "game/Features/HeroSystem/HeroStats.h"
 #include "game/Features/ProjectileSystem/ProjectileScriptableObject.h"
 #include "game/GeneralComponents/GuidScriptableObject.h"
@@ -16,8 +17,8 @@ public:
     Engine::Serialization::TemplateRef<> Prefab;
     /// Level index to that level's stats; entry k's price buys level k.
     std::map<std::int32_t, ::HeroStats> HeroStatsMap;
-    /// Path of the card's picture under the assets folder.
-    std::string HeroImage;
+    /// The picture of the hero's card.
+    Engine::Ref<Engine::UI::Sprite> HeroImage;
 
     /// The shots the hero fires, or null.
     const Game::Features::ProjectileSystem::Src::ProjectileScriptableObject* Projectile() const { return _projectile.Get(); }

@@ -91,6 +91,7 @@ void HeroManager::OnSendCurrentLevelData(Game::LevelSystem::Level* currentLevel)
         return;
     }
     heroData->LoadData();
+    level = heroData->PersistentIndexInProperties;
     BuildHero();
 }
 

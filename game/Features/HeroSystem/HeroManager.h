@@ -22,7 +22,8 @@ namespace Game::Features::HeroSystem::Src {
 
 /// The hero by the base: every cooldown it looks for enemies in a sphere around the manager, picks
 /// the nearest few, plays its attack and, at the attack's release moment, fires one SpawnProjectile
-/// per target through the event hub. Its stats come from the level's hero asset at the hero's level.
+/// per target through the event hub. Its stats come from the level's hero asset at the hero's level,
+/// which each level load sets to the saved one.
 /// Start-up does not initialise it, so in the game it stays idle.
 class HeroManager : public Engine::Component {
 public:

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/serialization/TypeBuilder.h"
+#include "engine/ui/Sprite.h"
 #include "game/Features/TrapSystem/TrapBehaviour.h"
 #include "game/GeneralComponents/GuidScriptableObject.h"
 
@@ -21,8 +22,8 @@ public:
     std::int32_t UnlockPrice = 0;
     /// The trap's template; its root carries the TrapBehaviour.
     Engine::Serialization::TemplateRef<TrapBehaviour> Prefab;
-    /// Path of the card's picture under the assets folder.
-    std::string Image;
+    /// The picture of the trap's cards.
+    Engine::Ref<Engine::UI::Sprite> Image;
     /// Whether the player may use the trap; replaced by the progress file on every load.
     bool Unlocked = false;
 

@@ -65,14 +65,12 @@ public:
     }
 
 protected:
-    /// Keeps both and applies the asset's saved index to the manager (which saves it again); a
-    /// manager without level data yet is left as it is.
+    /// Keeps both and copies the asset's saved index; the manager is not touched. The level load
+    /// put the manager at that index already, and a mid-level rebuild must not undo what the level
+    /// changed since (a base's damage, say).
     PermanentUpgrade(Manager& manager, CurrencySystem::CoinManager& coinManager)
         : _manager(manager), _coinManager(coinManager) {
-        if (Asset* asset = AssetOf()) {
-            _persistentIndex = asset->PersistentIndexInProperties;
-            _manager.SetLevel(_persistentIndex);
-        }
+        if (const Asset* asset = AssetOf()) _persistentIndex = asset->PersistentIndexInProperties;
     }
 
     /// Whether the manager's current level is 0.

@@ -2,9 +2,9 @@
 
 namespace Game::UpgradeSystem {
 
-std::string UpgradableBaseBehaviour::GetBaseSprite() const {
+Engine::UI::Sprite* UpgradableBaseBehaviour::GetBaseSprite() const {
     const auto* asset = AssetOf();
-    return asset ? asset->BaseImage : std::string();
+    return asset ? asset->BaseImage.Get() : nullptr;
 }
 
 float UpgradableBaseBehaviour::GetMaxHealth() const {

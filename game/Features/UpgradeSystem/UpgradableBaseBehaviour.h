@@ -22,10 +22,10 @@ struct BaseUpgradeTraits {
 };
 
 /// The base's upgrade adapter, built by the upgrade panel: the base's level is bought with gold
-/// between levels. Building it puts the base at its saved level at full health.
+/// between levels. Building it changes nothing: the level load puts the base at its saved level.
 class UpgradableBaseBehaviour : public PermanentUpgrade<BaseUpgradeTraits> {
 public:
-    /// Applies the saved index of the manager's base data to the manager.
+    /// Reads the saved index of the manager's base data.
     UpgradableBaseBehaviour(Features::BaseSystem::Src::BaseManager& baseManager, CurrencySystem::CoinManager& coinManager)
         : PermanentUpgrade(baseManager, coinManager) {}
 
@@ -33,8 +33,8 @@ public:
     using PermanentUpgrade::ForcedUpgrade;
     using PermanentUpgrade::IsLevel0;
 
-    /// The card's picture (BaseData.BaseImage); empty before any level data.
-    std::string GetBaseSprite() const;
+    /// The card's picture (BaseData.BaseImage); null before any level data.
+    Engine::UI::Sprite* GetBaseSprite() const;
     /// MaxHealth at the saved index (0, logged, when the table lacks it).
     float GetMaxHealth() const;
     /// HealOverTimeAmount at the saved index (0, logged, when the table lacks it).

@@ -2,9 +2,9 @@
 
 namespace Game::UpgradeSystem {
 
-std::string UpgradableEnergyBehaviour::GetBaseSprite() const {
+Engine::UI::Sprite* UpgradableEnergyBehaviour::GetBaseSprite() const {
     const auto* asset = AssetOf();
-    return asset ? asset->EnergyImage : std::string();
+    return asset ? asset->EnergyImage.Get() : nullptr;
 }
 
 float UpgradableEnergyBehaviour::GetRegen() const {

@@ -22,10 +22,11 @@ struct EnergyUpgradeTraits {
 };
 
 /// The energy supply's upgrade adapter, built by the upgrade panel: the supply's level (its fill
-/// rate) is bought with gold between levels. Building it puts the supply at its saved level.
+/// rate) is bought with gold between levels. Building it changes nothing: the level load puts the
+/// supply at its saved level.
 class UpgradableEnergyBehaviour : public PermanentUpgrade<EnergyUpgradeTraits> {
 public:
-    /// Applies the saved index of the manager's energy data to the manager.
+    /// Reads the saved index of the manager's energy data.
     UpgradableEnergyBehaviour(Features::EnergySystem::EnergyManager& energyManager, CurrencySystem::CoinManager& coinManager)
         : PermanentUpgrade(energyManager, coinManager) {}
 
@@ -33,8 +34,8 @@ public:
     using PermanentUpgrade::ForcedUpgrade;
     using PermanentUpgrade::IsLevel0;
 
-    /// The card's picture (EnergyData.EnergyImage); empty before any level data.
-    std::string GetBaseSprite() const;
+    /// The card's picture (EnergyData.EnergyImage); null before any level data.
+    Engine::UI::Sprite* GetBaseSprite() const;
     /// RegenMultiplier at the saved index (0, logged, when the table lacks it).
     float GetRegen() const;
 };

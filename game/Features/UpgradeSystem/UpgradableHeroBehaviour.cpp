@@ -2,9 +2,9 @@
 
 namespace Game::UpgradeSystem {
 
-std::string UpgradableHeroBehaviour::GetHeroSprite() const {
+Engine::UI::Sprite* UpgradableHeroBehaviour::GetHeroSprite() const {
     const auto* asset = AssetOf();
-    return asset ? asset->HeroImage : std::string();
+    return asset ? asset->HeroImage.Get() : nullptr;
 }
 
 int UpgradableHeroBehaviour::GetTargetCount() const {

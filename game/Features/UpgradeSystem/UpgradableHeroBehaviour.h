@@ -22,15 +22,16 @@ struct HeroUpgradeTraits {
 };
 
 /// The hero's upgrade adapter: the hero's level is bought with gold between levels. Building it
-/// puts the hero at its saved level. The game builds none while the hero stays out of play.
+/// changes nothing: the level load puts the hero at its saved level. The game builds none while
+/// the hero stays out of play.
 class UpgradableHeroBehaviour : public PermanentUpgrade<HeroUpgradeTraits> {
 public:
-    /// Applies the saved index of the manager's hero data to the manager.
+    /// Reads the saved index of the manager's hero data.
     UpgradableHeroBehaviour(Features::HeroSystem::Src::HeroManager& heroManager, CurrencySystem::CoinManager& coinManager)
         : PermanentUpgrade(heroManager, coinManager) {}
 
-    /// The card's picture (HeroData.HeroImage); empty before any level data.
-    std::string GetHeroSprite() const;
+    /// The card's picture (HeroData.HeroImage); null before any level data.
+    Engine::UI::Sprite* GetHeroSprite() const;
     /// TargetCount, AttackRange and Damage at the saved index (0, logged, when the table lacks it).
     int GetTargetCount() const;
     float GetRange() const;

@@ -13,10 +13,7 @@ using Features::TrapSystem::Src::TrapDataScriptableObject;
 UpgradableTrapBehaviour::UpgradableTrapBehaviour(TrapBehaviour& trapBehaviour, CurrencySystem::CoinManager& coinManager,
                                                  Features::EnergySystem::EnergyManager& energyManager)
     : _trapBehaviour(&trapBehaviour), _coinManager(coinManager), _energyManager(energyManager) {
-    if (const TrapDataScriptableObject* data = Data()) {
-        _persistentIndex = data->Unlocked ? data->PersistentIndexInProperties : -1;
-        trapBehaviour.SetLevel(data->PersistentIndexInProperties, false);
-    }
+    if (const TrapDataScriptableObject* data = Data()) _persistentIndex = data->Unlocked ? data->PersistentIndexInProperties : -1;
 }
 
 TrapDataScriptableObject* UpgradableTrapBehaviour::Data() const {
@@ -54,9 +51,9 @@ std::string UpgradableTrapBehaviour::GetName() const {
     return data ? data->Name : std::string();
 }
 
-std::string UpgradableTrapBehaviour::GetImage() const {
+Engine::UI::Sprite* UpgradableTrapBehaviour::GetImage() const {
     const TrapDataScriptableObject* data = Data();
-    return data ? data->Image : std::string();
+    return data ? data->Image.Get() : nullptr;
 }
 
 bool UpgradableTrapBehaviour::CanUnlock() const {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/ui/Sprite.h"
 #include "game/Features/CurrencySystem/CoinManager.h"
 #include "game/Features/EnergySystem/Src/EnergyManager.h"
 #include "game/Features/TrapSystem/TrapBehaviour.h"
@@ -12,14 +13,15 @@
 namespace Game::UpgradeSystem {
 
 /// One trap's upgrade adapter, built by the upgrade panel: the trap is unlocked for good with
-/// gold, and during a level raised with energy. A level bought with energy is never saved: building
-/// an adapter puts the trap back at its saved level. Once the trap is gone (a new level's traps
-/// replaced it) the queries answer "nothing" and every purchase refuses with Error.
+/// gold, and during a level raised with energy. A level bought with energy is never saved: it lasts
+/// until the next level load builds the trap again at its saved level. Building an adapter changes
+/// nothing. Once the trap is gone (a new level's traps replaced it) the queries answer "nothing"
+/// and every purchase refuses with Error.
 class UpgradableTrapBehaviour {
 public:
     using TrapBehaviour = Features::TrapSystem::Src::TrapBehaviour;
 
-    /// Puts the trap at its saved level, locked or not, dropping levels bought with energy.
+    /// Reads whether the trap is unlocked and its saved index.
     UpgradableTrapBehaviour(TrapBehaviour& trapBehaviour, CurrencySystem::CoinManager& coinManager,
                             Features::EnergySystem::EnergyManager& energyManager);
 
@@ -35,10 +37,11 @@ public:
     int GetEnergy() const;
     /// The asset's Name.
     std::string GetName() const;
-    /// The asset's Image; the card shows the same picture locked, unlocked and in level.
-    std::string GetImage() const;
-    std::string GetUnlockedSprite() const { return GetImage(); }
-    std::string GetLockedSprite() const { return GetImage(); }
+    /// The asset's Image; the card shows the same picture locked, unlocked and in level. Null once
+    /// the trap is gone or when the asset names none.
+    Engine::UI::Sprite* GetImage() const;
+    Engine::UI::Sprite* GetUnlockedSprite() const { return GetImage(); }
+    Engine::UI::Sprite* GetLockedSprite() const { return GetImage(); }
     /// Whether the gold balance covers UnlockPrice.
     bool CanUnlock() const;
 

@@ -88,9 +88,13 @@ void EnergyManager::Update() {
 }
 
 void EnergyManager::OnSendCurrentLevelData(LevelSystem::Level* level) {
-    // The level and the rate stay: the upgrade panel's new energy adapter applies the saved level next.
     _energyData = level ? level->EnergyData : Engine::Ref<EnergySystem::EnergyData>{};
-    if (_energyData) _energyData->LoadData();
+    if (_energyData) {
+        _energyData->LoadData();
+        // The saved level is in force from the load: the menus show its rate and the level fills at it.
+        _level = _energyData->PersistentIndexInProperties;
+        RecomputeRegenSpeed();
+    }
     _firstTrapEnergyPrice.reset();
     if (level && !level->TrapData.empty())
         if (const auto& firstTrap = level->TrapData.front()) _firstTrapEnergyPrice = firstTrap->EnergyPrice;

@@ -19,8 +19,9 @@ class TrapManager;
 
 namespace Game::Features::EnergySystem {
 
-/// The in-level energy supply: while a level runs it fills a load at the level's energy rate,
-/// turns each full load into one unit, and lets the upgrade rules spend units. It tells the
+/// The in-level energy supply: each level load puts it at its saved level; while a level runs it
+/// fills a load at that level's energy rate, turns each full load into one unit, and lets the
+/// upgrade rules spend units. It tells the
 /// energy panel the load and the count through FillEnergy and PropagateEnergyCount.
 class EnergyManager : public Engine::Component {
 public:

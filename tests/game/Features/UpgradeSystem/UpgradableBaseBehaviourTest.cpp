@@ -1,5 +1,6 @@
-// The base's upgrade adapter: building it applies the saved level, the prices and stats it reads,
-// and every answer of its gold upgrade and its forced upgrade and downgrade.
+// The base's upgrade adapter: the level load puts the base at its saved level and building an
+// adapter changes nothing; the prices and stats it reads, and every answer of its gold upgrade and
+// its forced upgrade and downgrade.
 #include "game/Features/UpgradeSystem/UpgradableBaseBehaviour.h"
 #include "tests/game/Features/UpgradeSystem/UpgradeWorld.h"
 
@@ -10,13 +11,22 @@ namespace {
 using namespace UpgradeTesting;
 using Adapter = UpgradableBaseBehaviour;
 
-TEST_F(UpgradeWorld, BaseAdapterPutsTheBaseAtItsSavedLevelAtFullHealth) {
-    baseData->PersistentIndexInProperties = 2;
-    const Adapter upgradable(base, coins);
+TEST_F(UpgradeWorld, TheLoadPutsTheBaseAtItsSavedLevelAndAnAdapterBuiltMidLevelHealsNothing) {
+    LoadSaved(*baseData, 2);
     EXPECT_EQ(base.Level(), 2);
     EXPECT_EQ(base.Health(), 200.0f);
+    BusSystem::CallHitBase(30.0f);
+    Adapter upgradable(base, coins);
+    EXPECT_EQ(base.Level(), 2);
+    EXPECT_EQ(base.Health(), 170.0f) << "building an adapter is not a level load";
     EXPECT_EQ(SavedProgress("Bases", kBaseGuid), "2");
     EXPECT_FALSE(upgradable.IsLevel0());
+
+    gameData.GoldCoins = 0;
+    UpgradeResult result = kNoResult;
+    EXPECT_FALSE(UpgradeManager::TryUpgrade(upgradable, result));
+    EXPECT_EQ(result, UpgradeResult::InsufficientCoins);
+    EXPECT_EQ(base.Health(), 170.0f) << "a refused upgrade refills nothing";
 }
 
 TEST_F(UpgradeWorld, BasePricesAreTheNextLevelsAndStatsTheSavedOnes) {
@@ -31,7 +41,7 @@ TEST_F(UpgradeWorld, BasePricesAreTheNextLevelsAndStatsTheSavedOnes) {
         {0, 10, 100, 0, false}, {1, 20, 150, 1, false}, {3, 40, 250, 3, false}, {4, -1, 300, 4, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.savedIndex);
-        baseData->PersistentIndexInProperties = c.savedIndex;
+        LoadSaved(*baseData, c.savedIndex);
         const Adapter upgradable(base, coins);
         EXPECT_EQ(UpgradeManager::GetPrice(upgradable), c.price);
         EXPECT_EQ(upgradable.GetMaxHealth(), c.maxHealth);
@@ -41,7 +51,7 @@ TEST_F(UpgradeWorld, BasePricesAreTheNextLevelsAndStatsTheSavedOnes) {
     }
     const Adapter upgradable(base, coins);
     EXPECT_EQ(UpgradeManager::GetName(upgradable), "StoneBase");
-    EXPECT_EQ(upgradable.GetBaseSprite(), "bases/stone.png");
+    EXPECT_EQ(upgradable.GetBaseSprite(), basePicture.get());
 }
 
 TEST_F(UpgradeWorld, BasePurchasesAnswerWithEveryResult) {
@@ -64,7 +74,7 @@ TEST_F(UpgradeWorld, BasePurchasesAnswerWithEveryResult) {
 }
 
 TEST_F(UpgradeWorld, BaseUpgradeRefillsTheBaseAtTheNewLevel) {
-    baseData->PersistentIndexInProperties = 2;
+    LoadSaved(*baseData, 2);
     gameData.GoldCoins = 100;
     Adapter upgradable(base, coins);
     UpgradeResult result = kNoResult;
@@ -78,7 +88,8 @@ TEST_F(UpgradeWorld, BaseUpgradeRefillsTheBaseAtTheNewLevel) {
 // adapter built before the win then reads a price from the saved top, which is none.
 TEST_F(UpgradeWorld, AfterAWinAdaptersAtTheSavedTopBuyNothing) {
     baseData->PersistentIndexInProperties = 4;
-    energyData->PersistentIndexInProperties = 2;
+    baseData->SaveData();
+    LoadSaved(*energyData, 2);
     gameData.GoldCoins = 100;
     Adapter baseUpgradable(base, coins);
     UpgradableEnergyBehaviour energyUpgradable(energy, coins);
@@ -109,7 +120,7 @@ TEST_F(UpgradeWorld, AfterAWinAdaptersAtTheSavedTopBuyNothing) {
 
 TEST_F(UpgradeWorld, BaseStatsMissingForTheSavedIndexReadAsZeroAndAreReported) {
     baseData->PersistentIndexInProperties = 7;
-    const Adapter upgradable(base, coins);
+    const Adapter upgradable(base, coins); // a copy of 7 whatever the base's level
     log.Clear();
     EXPECT_EQ(upgradable.GetMaxHealth(), 0.0f);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "bases/StoneBase.json: BaseStatsMap has no level 7"));

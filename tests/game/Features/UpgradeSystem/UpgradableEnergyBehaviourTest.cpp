@@ -1,5 +1,6 @@
-// The energy supply's upgrade adapter: building it applies the saved level, the prices and the
-// multiplier it reads, the fill rate a bought level gives, and every answer of its purchases.
+// The energy supply's upgrade adapter: the level load puts the supply at its saved level, the prices
+// and the multiplier the adapter reads, the fill rate a bought level gives, and every answer of its
+// purchases.
 #include "game/Features/UpgradeSystem/UpgradableEnergyBehaviour.h"
 #include "tests/game/Features/UpgradeSystem/UpgradeWorld.h"
 
@@ -19,9 +20,9 @@ TEST_F(UpgradeWorld, EnergyPricesAreTheNextLevelsAndTheMultiplierTheSavedOne) {
     const std::vector<Case> cases = {{0, 15, 1, 4, false}, {1, 25, 2, 2, false}, {2, -1, 3, 4.0f / 3.0f, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.savedIndex);
-        energyData->PersistentIndexInProperties = c.savedIndex;
+        LoadSaved(*energyData, c.savedIndex);
+        EXPECT_EQ(energy.Level(), c.savedIndex) << "the load applies the saved level";
         const Adapter upgradable(energy, coins);
-        EXPECT_EQ(energy.Level(), c.savedIndex) << "building the adapter applies the saved level";
         EXPECT_EQ(UpgradeManager::GetPrice(upgradable), c.price);
         EXPECT_EQ(upgradable.GetRegen(), c.regen);
         EXPECT_FLOAT_EQ(energy.GetEnergyPerSecond(), c.secondsPerUnit);
@@ -30,7 +31,7 @@ TEST_F(UpgradeWorld, EnergyPricesAreTheNextLevelsAndTheMultiplierTheSavedOne) {
     }
     const Adapter upgradable(energy, coins);
     EXPECT_EQ(UpgradeManager::GetName(upgradable), "StoneEnergy");
-    EXPECT_EQ(upgradable.GetBaseSprite(), "energy/gears.png");
+    EXPECT_EQ(upgradable.GetBaseSprite(), energyPicture.get());
 }
 
 TEST_F(UpgradeWorld, EnergyPurchasesAnswerWithEveryResult) {

@@ -1,5 +1,5 @@
-// The hero's upgrade adapter: building it applies the saved level, the stats and prices it reads,
-// and every answer of its gold upgrade.
+// The hero's upgrade adapter: the level load puts the hero at its saved level, the stats and
+// prices the adapter reads, and every answer of its gold upgrade.
 #include "game/Features/UpgradeSystem/UpgradableHeroBehaviour.h"
 #include "tests/game/Features/UpgradeSystem/UpgradeWorld.h"
 
@@ -9,18 +9,18 @@ using namespace UpgradeTesting;
 using Adapter = UpgradableHeroBehaviour;
 
 TEST_F(UpgradeWorld, HeroStatsAreTheSavedLevelsAndTheTopHasNoPrice) {
-    heroData->PersistentIndexInProperties = 1;
+    LoadSaved(*heroData, 1);
+    EXPECT_EQ(hero.Level(), 1) << "the load applies the saved level";
     const Adapter upgradable(hero, coins);
-    EXPECT_EQ(hero.Level(), 1) << "building the adapter applies the saved level";
     EXPECT_EQ(upgradable.GetTargetCount(), 2);
     EXPECT_EQ(upgradable.GetRange(), 8.0f);
     EXPECT_EQ(upgradable.GetDamage(), 3.5f);
     EXPECT_EQ(UpgradeManager::GetPrice(upgradable), -1);
     EXPECT_TRUE(UpgradeManager::IsLevelMaxed(upgradable));
     EXPECT_EQ(UpgradeManager::GetName(upgradable), "StoneHero");
-    EXPECT_EQ(upgradable.GetHeroSprite(), "heroes/archer.png");
+    EXPECT_EQ(upgradable.GetHeroSprite(), heroPicture.get());
 
-    heroData->PersistentIndexInProperties = 0;
+    LoadSaved(*heroData, 0);
     const Adapter atFirst(hero, coins);
     EXPECT_EQ(UpgradeManager::GetPrice(atFirst), 50);
     EXPECT_EQ(atFirst.GetTargetCount(), 1);

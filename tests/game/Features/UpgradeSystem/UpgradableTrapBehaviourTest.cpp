@@ -1,4 +1,4 @@
-// A trap's upgrade adapter: building it drops levels bought with energy, its queries, every answer
+// A trap's upgrade adapter: building it keeps levels bought with energy, its queries, every answer
 // of the gold unlock and of the energy upgrades, and a trap that is gone.
 #include "game/Features/UpgradeSystem/UpgradableTrapBehaviour.h"
 #include "tests/game/Features/UpgradeSystem/UpgradeWorld.h"
@@ -29,6 +29,7 @@ protected:
         gameData.GoldCoins = gold;
         energy.TryBuy(energy.EnergyAmount());
         energy.AddEnergy(units);
+        trap.SetLevel(savedIndex, false); // as the level load builds it
         upgradable.emplace(trap, coins, energy);
         while (trap.Level() < inLevelLevel) trap.LevelUp();
         journal.clear();
@@ -108,9 +109,9 @@ TEST_F(TrapUpgrade, QueriesReadTheAssetAndTheTrap) {
     EXPECT_EQ(UpgradeManager::GetPrice(*upgradable), 100);
     EXPECT_EQ(upgradable->GetEnergy(), 3);
     EXPECT_EQ(UpgradeManager::GetName(*upgradable), "Spikes");
-    EXPECT_EQ(upgradable->GetImage(), "traps/spikes.png");
-    EXPECT_EQ(upgradable->GetLockedSprite(), "traps/spikes.png");
-    EXPECT_EQ(upgradable->GetUnlockedSprite(), "traps/spikes.png");
+    EXPECT_EQ(upgradable->GetImage(), trapPicture.get());
+    EXPECT_EQ(upgradable->GetLockedSprite(), trapPicture.get());
+    EXPECT_EQ(upgradable->GetUnlockedSprite(), trapPicture.get());
     EXPECT_FALSE(upgradable->IsUnlocked());
     EXPECT_EQ(upgradable->Level(), 1);
     EXPECT_FALSE(UpgradeManager::IsLevelMaxed(*upgradable));
@@ -121,7 +122,7 @@ TEST_F(TrapUpgrade, QueriesReadTheAssetAndTheTrap) {
     EXPECT_TRUE(UpgradeManager::IsLevelMaxed(*upgradable)) << "no level event above 2";
 }
 
-TEST_F(TrapUpgrade, ANewAdapterPutsTheTrapBackAtItsSavedLevel) {
+TEST_F(TrapUpgrade, ANewAdapterKeepsTheLevelsBoughtWithEnergy) {
     Arrange(true, 1, 1, 0, 6);
     UpgradeResult result = kNoResult;
     ASSERT_TRUE(UpgradeManager::TryUpgrade(*upgradable, result));
@@ -130,9 +131,9 @@ TEST_F(TrapUpgrade, ANewAdapterPutsTheTrapBackAtItsSavedLevel) {
     EXPECT_TRUE(trap.CanSpawnParticles()) << "bought levels show their effect";
 
     const UpgradableTrapBehaviour rebuilt(trap, coins, energy);
-    EXPECT_EQ(trap.Level(), 1) << "levels bought with energy last only until the next adapter";
-    EXPECT_FALSE(trap.CanSpawnParticles());
-    EXPECT_EQ(SavedProgress("Traps", kTrapGuid), "1 unlocked");
+    EXPECT_EQ(trap.Level(), 3) << "only a level load builds the trap again at its saved level";
+    EXPECT_EQ(rebuilt.Level(), 3);
+    EXPECT_EQ(SavedProgress("Traps", kTrapGuid), "1 unlocked") << "levels bought with energy are never saved";
 }
 
 TEST_F(TrapUpgrade, ATrapThatIsGoneRefusesEveryPurchase) {

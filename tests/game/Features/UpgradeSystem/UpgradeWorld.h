@@ -9,6 +9,7 @@
 #include "engine/serialization/AssetDatabase.h"
 #include "engine/serialization/Json.h"
 #include "engine/serialization/TypeRegistry.h"
+#include "engine/ui/Sprite.h"
 #include "game/Features/BaseSystem/BaseData.h"
 #include "game/Features/BaseSystem/BaseManager.h"
 #include "game/Features/CurrencySystem/CoinManager.h"
@@ -85,7 +86,7 @@ bool ForcedDown(Adapter& upgradable, UpgradeResult& result) {
 template <class Adapter>
 struct PermanentCase {
     const char* name;
-    int savedIndex; // applied by the adapter's construction
+    int savedIndex; // put in force by a level load before the adapter is built
     int gold;
     bool (*purchase)(Adapter&, UpgradeResult&);
     bool saveFails;
@@ -101,25 +102,29 @@ struct PermanentCase {
 /// energy per upgrade) has level events 0 to 2. The managers have received the level's data.
 class UpgradeWorld : public ::testing::Test {
 protected:
+    static std::unique_ptr<Engine::UI::Sprite> Picture() {
+        return Engine::UI::Sprite::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
+    }
+
     UpgradeWorld() {
         types.AddAsset<BaseData>("BaseData");
         types.AddAsset<EnergyData>("EnergyData");
         types.AddAsset<HeroData>("HeroData");
         types.AddAsset<TrapDataScriptableObject>("TrapDataScriptableObject");
         database.AddText("bases/StoneBase.json", R"({"guid": ")" + std::string(kBaseGuid) + R"(", "type": "BaseData", "fields": {
-            "BaseImage": "bases/stone.png", "BaseStatsMap": {
+            "BaseStatsMap": {
               "0": {"PriceData": {"GoldCoinPrice": 0}, "MaxHealth": 100, "HealOverTimeAmount": 0},
               "1": {"PriceData": {"GoldCoinPrice": 10}, "MaxHealth": 150, "HealOverTimeAmount": 1},
               "2": {"PriceData": {"GoldCoinPrice": 20}, "MaxHealth": 200, "HealOverTimeAmount": 2},
               "3": {"PriceData": {"GoldCoinPrice": 30}, "MaxHealth": 250, "HealOverTimeAmount": 3},
               "4": {"PriceData": {"GoldCoinPrice": 40}, "MaxHealth": 300, "HealOverTimeAmount": 4}}}})");
         database.AddText("energy/StoneEnergy.json", R"({"guid": ")" + std::string(kEnergyGuid) + R"(", "type": "EnergyData",
-            "fields": {"EnergyImage": "energy/gears.png", "EnergyStatsMap": {
+            "fields": {"EnergyStatsMap": {
               "0": {"PriceData": {"GoldCoinPrice": 0}, "RegenSpeed": 0.25, "RegenMultiplier": 1},
               "1": {"PriceData": {"GoldCoinPrice": 15}, "RegenSpeed": 0.25, "RegenMultiplier": 2},
               "2": {"PriceData": {"GoldCoinPrice": 25}, "RegenSpeed": 0.25, "RegenMultiplier": 3}}}})");
         database.AddText("heroes/StoneHero.json", R"({"guid": ")" + std::string(kHeroGuid) + R"(", "type": "HeroData",
-            "fields": {"Prefab": "heroes/figure.json", "HeroImage": "heroes/archer.png", "HeroStatsMap": {
+            "fields": {"Prefab": "heroes/figure.json", "HeroStatsMap": {
               "0": {"PriceData": {"GoldCoinPrice": 0}, "Damage": 2, "TargetCount": 1, "AttackRange": 6,
                     "AttackCooldown": 1},
               "1": {"PriceData": {"GoldCoinPrice": 50}, "Damage": 3.5, "TargetCount": 2, "AttackRange": 8,
@@ -127,7 +132,7 @@ protected:
         database.AddText("heroes/figure.json",
                          R"({"guid": "0b000000-0000-4000-8000-000000000005", "type": "Template", "name": "Figure"})");
         database.AddText("traps/Spikes.json", R"({"guid": ")" + std::string(kTrapGuid) + R"(", "type": "TrapDataScriptableObject",
-            "fields": {"Name": "Spikes", "UnlockPrice": 100, "EnergyPrice": 3, "Image": "traps/spikes.png"}})");
+            "fields": {"Name": "Spikes", "UnlockPrice": 100, "EnergyPrice": 3}})");
         for (const auto& error : database.Resolve()) ADD_FAILURE() << error.Line();
 
         level.BaseData = database.Find<BaseData>("bases/StoneBase.json");
@@ -137,6 +142,10 @@ protected:
         energyData = level.EnergyData.Get();
         heroData = level.HeroData.Get();
         trapData = database.Find<TrapDataScriptableObject>("traps/Spikes.json");
+        baseData->BaseImage = basePicture.get();
+        energyData->EnergyImage = energyPicture.get();
+        heroData->HeroImage = heroPicture.get();
+        trapData->Image = trapPicture.get();
 
         base.Initialize();
         energy.Initialize(trapManager);
@@ -173,13 +182,22 @@ protected:
         return progress;
     }
 
-    /// Runs each case on a new adapter of `manager` and compares what it leaves.
+    /// Saves `index` as the asset's progress and loads the level again, which puts every manager at
+    /// its saved level.
+    void LoadSaved(GuidScriptableObject& asset, int index) {
+        asset.PersistentIndexInProperties = index;
+        asset.SaveData();
+        BusSystem::CallSendCurrentLevelData(&level);
+    }
+
+    /// Runs each case on a new adapter of `manager`, built after a level load, and compares what it
+    /// leaves.
     template <class Adapter, class Manager>
     void CheckPurchases(Manager& manager, GuidScriptableObject& asset, std::string_view folder, const char* guid,
                         const std::vector<PermanentCase<Adapter>>& cases) {
         for (const PermanentCase<Adapter>& c : cases) {
             SCOPED_TRACE(c.name);
-            asset.PersistentIndexInProperties = c.savedIndex;
+            LoadSaved(asset, c.savedIndex);
             gameData.GoldCoins = c.gold;
             Adapter upgradable(manager, coins);
             journal.clear();
@@ -208,6 +226,9 @@ protected:
 
     Engine::IO::Testing::TemporaryDataFolder data;
     Engine::LogCapture log;
+    // The cards' pictures, one per asset.
+    std::unique_ptr<Engine::UI::Sprite> basePicture = Picture(), energyPicture = Picture(), heroPicture = Picture(),
+                                        trapPicture = Picture();
     Engine::Serialization::TypeRegistry types;
     Engine::Serialization::AssetDatabase database{types};
     Game::LevelSystem::Level level;
