@@ -1,6 +1,5 @@
 #pragma once
 #include "app/EventWatch.h"
-#include "app/UpgradeWords.h"
 #include "engine/core/Scene.h"
 
 #include <chrono>
@@ -43,11 +42,7 @@ public:
         return *_events;
     }
 
-    /// The trap adapters the script's upgrade words use, kept for the run.
-    TrapUpgradeDesk& TrapUpgrades() { return _trapUpgrades; }
-
 private:
-    TrapUpgradeDesk _trapUpgrades; // let go after the scene is unloaded, with the rest
     std::unique_ptr<Engine::Scene> _scene;
     std::unique_ptr<EventWatch> _events; // let go after the scene, whose tear-down still raises events
     std::optional<std::chrono::steady_clock::time_point> _firstFrameEnded;

@@ -10,6 +10,7 @@
 #include "game/Features/EnergySystem/Src/EnergyManager.h"
 #include "game/Features/EnemySystem/EnemyManager.h"
 #include "game/Features/LevelSystem/LevelSystemBehaviour.h"
+#include "game/Features/TrapSystem/TrapManager.h"
 #include "game/Features/UI/Src/OpenPopups.h"
 
 namespace App {
@@ -50,6 +51,18 @@ nlohmann::ordered_json DescribeState(Engine::Scene& scene) {
     state["base"] = base;
     const auto* energy = scene.FindObjectOfType<Game::Features::EnergySystem::EnergyManager>(true);
     state["energy"] = energy ? nlohmann::ordered_json(energy->EnergyAmount()) : nlohmann::ordered_json(nullptr);
+    state["energyLevel"] = energy ? nlohmann::ordered_json(energy->Level()) : nlohmann::ordered_json(nullptr);
+    // The lane's traps in the level's order: what the upgrade screen unlocks and the level's cards raise.
+    nlohmann::ordered_json traps = nlohmann::ordered_json::array();
+    const auto* trapManager = scene.FindObjectOfType<Game::Features::TrapSystem::Src::TrapManager>(true);
+    if (const auto* lane = trapManager ? trapManager->TrapBehaviour() : nullptr)
+        for (const auto& ref : *lane) {
+            const auto* trap = ref.Get();
+            const auto* data = trap ? trap->TrapData() : nullptr;
+            if (!data) continue;
+            traps.push_back({{"name", data->Name}, {"unlocked", data->Unlocked}, {"level", trap->Level()}});
+        }
+    state["traps"] = traps;
     auto* coins = scene.FindObjectOfType<Game::CurrencySystem::CoinSystemBehaviour>(true);
     const auto* coinManager = coins ? coins->GetCoinManager() : nullptr;
     state["collectedCoins"] = coinManager ? nlohmann::ordered_json(coinManager->TemporaryCoins()) : nlohmann::ordered_json(nullptr);

@@ -4,14 +4,9 @@
 #include "app/ScriptDriver.h"
 #include "app/WordArguments.h"
 #include "engine/core/Scene.h"
-#include "game/Features/BaseSystem/BaseManager.h"
 #include "game/Features/CurrencySystem/CoinSystemBehaviour.h"
 #include "game/Features/DB/Local/LocalDB.h"
-#include "game/Features/EnergySystem/Src/EnergyManager.h"
-#include "game/Features/TrapSystem/TrapManager.h"
-#include "game/Features/UpgradeSystem/UpgradableBaseBehaviour.h"
-#include "game/Features/UpgradeSystem/UpgradableEnergyBehaviour.h"
-#include "game/Features/UpgradeSystem/UpgradableTrapBehaviour.h"
+#include "game/Features/UI/Upgrade/UpgradePanel.h"
 #include "game/Features/UpgradeSystem/UpgradeManager.h"
 
 namespace App {
@@ -39,6 +34,11 @@ Game::CurrencySystem::CoinManager* Coins(Engine::Scene& scene) {
     return coins ? coins->GetCoinManager() : nullptr;
 }
 
+// The upgrade screen, whose adapters every word buys through, as its cards do.
+Game::UISystem::UpgradePanel* Panel(Engine::Scene& scene) {
+    return scene.FindObjectOfType<Game::UISystem::UpgradePanel>(true);
+}
+
 Outcome Print(std::ostream& out, const std::string& what, UpgradeResult result) {
     out << what << ": " << ResultName(result) << '\n';
     return {};
@@ -48,9 +48,10 @@ Outcome TrapWord(GameSession& session, const std::vector<std::string>& args, std
     const char* usage = unlock ? "unlock trap I" : "upgrade trap I";
     const auto index = args.size() == 2 && args[0] == "trap" ? ParseArgument<int>(args[1]) : std::nullopt;
     if (!index) return {std::string("expected ") + usage};
-    std::string error;
-    auto* adapter = session.TrapUpgrades().Adapter(session.GetScene(), *index, error);
-    if (!adapter) return {error};
+    auto* panel = Panel(session.GetScene());
+    if (!panel) return {"there is no upgrade screen in the scene"};
+    auto* adapter = panel->TrapUpgradable(*index);
+    if (!adapter) return {"the level loaded has no trap " + args[1]};
     UpgradeResult result = UpgradeResult::Error;
     if (unlock)
         UpgradeManager::TryUnlock(*adapter, result);
@@ -67,21 +68,17 @@ Outcome Upgrade(GameSession& session, const std::vector<std::string>& args, std:
     if (!args.empty() && args[0] == "trap") return TrapWord(session, args, out, false);
     if (args.size() != 1 || (args[0] != "base" && args[0] != "energy"))
         return {"expected upgrade trap I, upgrade base or upgrade energy"};
-    Engine::Scene& scene = session.GetScene();
-    auto* coins = Coins(scene);
-    if (!coins) return {"there is no coin system in the scene"};
+    auto* panel = Panel(session.GetScene());
+    if (!panel) return {"there is no upgrade screen in the scene"};
     UpgradeResult result = UpgradeResult::Error;
-    // Built afresh, as the upgrade screen builds its cards: the saved level is applied first.
     if (args[0] == "base") {
-        auto* base = scene.FindObjectOfType<Game::Features::BaseSystem::Src::BaseManager>(true);
-        if (!base) return {"there is no base in the scene"};
-        Game::UpgradeSystem::UpgradableBaseBehaviour adapter(*base, *coins);
-        UpgradeManager::TryUpgrade(adapter, result);
+        auto* adapter = panel->BaseUpgradable();
+        if (!adapter) return {"no level with a base is loaded"};
+        UpgradeManager::TryUpgrade(*adapter, result);
     } else {
-        auto* energy = scene.FindObjectOfType<Game::Features::EnergySystem::EnergyManager>(true);
-        if (!energy) return {"there is no energy supply in the scene"};
-        Game::UpgradeSystem::UpgradableEnergyBehaviour adapter(*energy, *coins);
-        UpgradeManager::TryUpgrade(adapter, result);
+        auto* adapter = panel->EnergyUpgradable();
+        if (!adapter) return {"no level with an energy supply is loaded"};
+        UpgradeManager::TryUpgrade(*adapter, result);
     }
     return Print(out, "upgrade " + args[0], result);
 }
@@ -103,32 +100,6 @@ Outcome Bank(GameSession& session, const std::vector<std::string>& args, std::os
 }
 
 } // namespace
-
-TrapUpgradeDesk::TrapUpgradeDesk() = default;
-TrapUpgradeDesk::~TrapUpgradeDesk() = default;
-
-Game::UpgradeSystem::UpgradableTrapBehaviour* TrapUpgradeDesk::Adapter(Engine::Scene& scene, int index, std::string& error) {
-    auto* manager = scene.FindObjectOfType<Game::Features::TrapSystem::Src::TrapManager>(true);
-    auto* energy = scene.FindObjectOfType<Game::Features::EnergySystem::EnergyManager>(true);
-    auto* coins = Coins(scene);
-    const auto* traps = manager ? manager->TrapBehaviour() : nullptr;
-    if (!traps || !energy || !coins) {
-        error = "no level with traps, energy and coins is loaded";
-        return nullptr;
-    }
-    if (*traps != _traps) {
-        _traps = *traps;
-        _adapters.clear();
-        for (const auto& trap : _traps)
-            _adapters.push_back(trap ? std::make_unique<Game::UpgradeSystem::UpgradableTrapBehaviour>(*trap, *coins, *energy)
-                                     : nullptr);
-    }
-    if (index < 0 || index >= static_cast<int>(_adapters.size()) || !_adapters[static_cast<std::size_t>(index)]) {
-        error = "the level has no trap " + std::to_string(index) + " (it has " + std::to_string(_adapters.size()) + ")";
-        return nullptr;
-    }
-    return _adapters[static_cast<std::size_t>(index)].get();
-}
 
 void AddUpgradeWords(ScriptDriver& driver) {
     driver.AddWord("unlock", "unlock trap I", Unlock);

@@ -1,8 +1,8 @@
 // Fixed frames of the game drawn on the offscreen backend, compared with pictures kept in
 // tests/golden/ within a tolerance: the splash, the home screen over the first level (at the phone
 // frame's size and larger), the level some seconds after the play button was pressed with the top
-// bar over it, the settings, and the result panel after a win. After a deliberate change of the
-// look, run the test with
+// bar over it, the settings, the result panel after a win, the upgrade screen and a level's card
+// row. After a deliberate change of the look, run the test with
 // LANE_UPDATE_GOLDEN=1 to write new pictures, look at them, and commit them.
 #include "engine/render/Image.h"
 #include "engine/render/OffscreenTarget.h"
@@ -107,6 +107,27 @@ TEST_F(GoldenFramesTest, TheSettingsOnTheMenusAndTheResultPanelAfterAWinAtTwoSiz
     Run(1.0f);
     ExpectFrameAt({540, 960}, "result-won");
     ExpectFrameAt({810, 1440}, "result-won-large");
+}
+
+TEST_F(GoldenFramesTest, TheUpgradeScreenWithACardAffordableAndOneNotAndALevelsCardRowWithTheEnergyBar) {
+    // 160 gold, 120 once the base is raised: the base's next level (90) and the gear's (50) are
+    // affordable, the hammer's unlock (150) and the evolve (500) are not.
+    data.Write("GameData.json", R"({"CurrentTimeline":0,"CurrentLevel":0,"Gems":10,"GoldCoins":160,"SilverCoins":20,)"
+                                R"("CoinMultiplierType":0,"TutorialPlayed":false,"EvolveTutorialPlayed":false,"FreeSkip":false})");
+    StartScene();
+    Run(3.5f);
+    Click("UpgradeTab");
+    Run(0.6f);
+    Click("UpgradeBaseButton");
+    Run(0.6f);
+    ExpectFrameAt({540, 960}, "upgrade");
+    ExpectFrameAt({810, 1440}, "upgrade-large");
+    Run(0.1f); // taps are planned on the last frame drawn: one at the screen's own size
+    Click("HomeTab");
+    Run(0.6f);
+    Click("PlayButton");
+    Run(9.0f);
+    ExpectFrameAt({540, 960}, "level-card-row");
 }
 
 } // namespace

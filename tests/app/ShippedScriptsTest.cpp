@@ -1,7 +1,8 @@
-// The shipped headless scripts, run by the built game: the menus tapped through, and the first
-// level started from the home screen's play button: alone the base falls, helped with energy the
-// level is won; its result panel's buttons and the in-game menu's restart tapped; and every time
-// the record on disk is the one printed.
+// The shipped headless scripts, run by the built game: the menus tapped through; the first level
+// started from the home screen's play button: alone the base falls, helped with energy the level
+// is won; its result panel's buttons and the in-game menu's restart tapped; and every time the
+// record on disk is the one printed; and upgrades bought by taps on the upgrade screen and the
+// level's card row, kept across a restart.
 #include "tests/support/TemporaryDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,58 @@ TEST(ShippedScripts, TheMenusAreTappedThroughToTheFirstLevel) {
                              "event HomeOpen\nclick HomeTab: hit HomeTab\n", "event LevelStart\nclick PlayButton: hit PlayButton\n",
                              "click UpgradeTab: UpgradeTab is hidden\n", R"("text":"Wave 1/2")"})
         EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
+}
+
+// The fields of the state line printed `nth` (from 0).
+nlohmann::json PrintedState(const std::string& out, int nth) {
+    std::size_t at = 0;
+    for (int seen = 0;; ++seen, ++at) {
+        at = out.find("{\"frame\":", at);
+        if (at == std::string::npos) return nullptr;
+        if (seen == nth) return nlohmann::json::parse(out.substr(at, out.find('\n', at) - at));
+    }
+}
+
+TEST(ShippedScripts, UpgradesBoughtByTapsLastOnDiskAndALevelsGoldChangeUndoesNothing) {
+    Engine::IO::Testing::TemporaryDataFolder data;
+    data.Write("GameData.json", R"({"CurrentTimeline":0,"CurrentLevel":0,"Gems":10,"GoldCoins":250,"SilverCoins":20,)"
+                                R"("CoinMultiplierType":0,"TutorialPlayed":false,"EvolveTutorialPlayed":false,"FreeSkip":false})");
+    int status = -1;
+    const std::string out = RunScript("upgrades.txt", data.Path(), status);
+    ASSERT_EQ(status, 0) << out;
+    for (const char* line : {"click UnlockTrapButton2: hit UnlockTrapButton2", "click UpgradeBaseButton: hit UpgradeBaseButton",
+                             "click GearUpgradeButton: hit GearUpgradeButton", "click UpgradeCard: hit UpgradeCard",
+                             "bank: 11 collected, gold now 21, saved"})
+        EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
+
+    const nlohmann::json bought = PrintedState(out, 0);
+    ASSERT_FALSE(bought.is_null()) << out;
+    EXPECT_EQ(bought["gameData"]["GoldCoins"], 10) << "150 + 40 + 50 of 250";
+    EXPECT_EQ(bought["base"]["level"], 1);
+    EXPECT_EQ(bought["energyLevel"], 1);
+    EXPECT_EQ(bought["traps"][1]["unlocked"], true);
+    EXPECT_NE(data.Read("Traps/11382853-baee-46b0-bf0e-67c48cb7ffb8.json").find(R"("Unlocked":true)"), std::string::npos);
+    EXPECT_NE(data.Read("Bases/d29f94d7-b84e-4726-be4a-16b30f6be558.json").find(R"("PersistentIndexInProperties":1)"),
+              std::string::npos);
+    EXPECT_NE(data.Read("Energies/917ad15e-e238-4ba2-9cef-31bd1346d153.json").find(R"("PersistentIndexInProperties":1)"),
+              std::string::npos);
+
+    const nlohmann::json beforeBank = PrintedState(out, 1);
+    const nlohmann::json afterBank = PrintedState(out, 2);
+    ASSERT_FALSE(afterBank.is_null()) << out;
+    EXPECT_EQ(beforeBank["traps"][0]["level"], 1) << "the spikes raised with energy";
+    EXPECT_EQ(afterBank["traps"][0]["level"], 1) << "and still after the gold changed";
+    EXPECT_LT(beforeBank["base"]["health"].get<float>(), 100.0f) << "the hit landed";
+    EXPECT_LT(afterBank["base"]["health"].get<float>(), 90.0f) << "the base was not refilled (it heals slowly by itself)";
+    EXPECT_EQ(data.Read("GameData.json"), PrintedRecord(out)) << "the record on disk is the one printed";
+
+    const std::string again = RunScript("upgrades-restart.txt", data.Path(), status);
+    ASSERT_EQ(status, 0) << again;
+    const nlohmann::json restarted = PrintedState(again, 0);
+    ASSERT_FALSE(restarted.is_null()) << again;
+    EXPECT_EQ(restarted["energyLevel"], 1);
+    EXPECT_EQ(restarted["energy"], 1) << "a unit in 3.2 s, as bought before the restart";
+    EXPECT_EQ(restarted["traps"][0]["level"], 0) << "a level bought with energy lasts one level";
 }
 
 } // namespace

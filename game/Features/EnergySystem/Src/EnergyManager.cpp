@@ -95,9 +95,7 @@ void EnergyManager::OnSendCurrentLevelData(LevelSystem::Level* level) {
         _level = _energyData->PersistentIndexInProperties;
         RecomputeRegenSpeed();
     }
-    _firstTrapEnergyPrice.reset();
-    if (level && !level->TrapData.empty())
-        if (const auto& firstTrap = level->TrapData.front()) _firstTrapEnergyPrice = firstTrap->EnergyPrice;
+    _firstTrap = level && !level->TrapData.empty() ? level->TrapData.front() : Engine::Ref<TrapSystem::Src::TrapDataScriptableObject>{};
 }
 
 void EnergyManager::OnLevelStart() {
@@ -137,9 +135,15 @@ void EnergyManager::RecomputeRegenSpeed() {
 
 void EnergyManager::ShowFirstUpgradePromptIfDue() {
     // A level without traps has no first price to reach, so the prompt waits for one that has.
-    if (_isShown || !_tutorialManager || _tutorialManager->IsTutorialPlayed() || !_firstTrapEnergyPrice) return;
-    if (_energyAmount != *_firstTrapEnergyPrice) return;
+    const TrapSystem::Src::TrapDataScriptableObject* firstTrap = _firstTrap.Get();
+    if (_isShown || !_tutorialManager || _tutorialManager->IsTutorialPlayed() || !firstTrap) return;
+    if (_energyAmount != firstTrap->EnergyPrice) return;
     _isShown = true;
+    if (!firstTrap->Unlocked) {
+        Engine::Log::Warning("Energy: the first trap, " + firstTrap->Name +
+                             ", is locked, so its card cannot be tapped; the tutorial's upgrade step is skipped.");
+        return;
+    }
     _tutorialManager->ShowUserInput(kFirstUpgradeStep, true);
 }
 

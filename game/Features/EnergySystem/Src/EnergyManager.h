@@ -1,6 +1,4 @@
 #pragma once
-#include <cstdint>
-#include <optional>
 #include <utility>
 
 #include "engine/core/Component.h"
@@ -8,6 +6,7 @@
 #include "engine/serialization/TypeBuilder.h"
 #include "game/Features/EnergySystem/EnergyData.h"
 #include "game/Features/EnergySystem/Src/ITutorialSteps.h"
+#include "game/Features/TrapSystem/TrapDataScriptableObject.h"
 
 namespace Game::LevelSystem {
 class Level;
@@ -80,7 +79,9 @@ private:
 
     /// The rate is RegenSpeed × RegenMultiplier of the stats at the current level.
     void RecomputeRegenSpeed();
-    /// The first-run tutorial step, once, when regeneration brings the count to the first trap's price.
+    /// The first-run tutorial step, once, when regeneration brings the count to the first trap's
+    /// price. The step stops time until the first trap's card is tapped, so it is skipped, with a
+    /// warning, while that trap is locked and its card hidden.
     void ShowFirstUpgradePromptIfDue();
 
     int _energyAmount = 0;
@@ -92,8 +93,8 @@ private:
     bool _isGameStarted = false;
     bool _isShown = false;
     TrapSystem::Src::TrapManager* _trapManager = nullptr;
-    // The energy price of the current level's first trap, or none when it has no traps.
-    std::optional<std::int32_t> _firstTrapEnergyPrice;
+    // The current level's first trap; none when it has no traps.
+    Engine::Ref<TrapSystem::Src::TrapDataScriptableObject> _firstTrap;
 };
 
 } // namespace Game::Features::EnergySystem

@@ -24,9 +24,12 @@ void FindReferencesOf(Engine::Scene& scene) {
 void BuildInterface(Engine::Scene& scene) {
     if (Engine::GameObject* canvas = InstantiateTemplate(scene, "ui/MainCanvas.json")) {
         InstantiateTemplate(scene, "ui/home/HomePanel.json", canvas);
+        InstantiateTemplate(scene, "ui/upgrade/UpgradePanel.json", canvas);
         InstantiateTemplate(scene, "ui/shop/ShopPanel.json", canvas);
         InstantiateTemplate(scene, "ui/tabs/TabNavigator.json", canvas);
-        InstantiateTemplate(scene, "ui/game/GamePanel.json", canvas);
+        // The level's energy bar and card row show and hide with the in-level panel.
+        if (Engine::GameObject* game = InstantiateTemplate(scene, "ui/game/GamePanel.json", canvas))
+            InstantiateTemplate(scene, "ui/upgrade/EnergyPanel.json", game);
         InstantiateTemplate(scene, "ui/topbar/TopBar.json", canvas);
     }
     if (Engine::GameObject* panels = InstantiateTemplate(scene, "ui/popups/PanelCanvas.json")) {

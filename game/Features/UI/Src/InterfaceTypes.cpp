@@ -31,6 +31,14 @@
 #include "game/Features/UI/Timeline/UILineRenderer.h"
 #include "game/Features/UI/TopBar/CoinLabel.h"
 #include "game/Features/UI/TopBar/SettingsButton.h"
+#include "game/Features/UI/Upgrade/BaseCard.h"
+#include "game/Features/UI/Upgrade/EnergyCard.h"
+#include "game/Features/UI/Upgrade/HeroCard.h"
+#include "game/Features/UI/Upgrade/Src/EnergyPanel.h"
+#include "game/Features/UI/Upgrade/Src/UpgradeCard.h"
+#include "game/Features/UI/Upgrade/TrapCard.h"
+#include "game/Features/UI/Upgrade/UpgradePanel.h"
+#include "game/Features/UI/Upgrade/UpgradeRedDot.h"
 #include "game/GeneralComponents/ResponsiveTextImage.h"
 
 namespace Game::UISystem {
@@ -67,6 +75,16 @@ void RegisterInterfaceTypes(Engine::Serialization::TypeRegistry& types) {
     types.AddComponent<SettingsPopup>("SettingsPopup");
     types.AddComponent<::Switch>("Switch");
     types.AddComponent<RwPopup>("RwPopup");
+
+    // The upgrade screen and its cards, and the level's energy bar and card row.
+    types.AddComponent<UpgradePanel>("UpgradePanel");
+    types.AddComponent<TrapCard>("TrapCard");
+    types.AddComponent<BaseCard>("BaseCard");
+    types.AddComponent<EnergyCard>("EnergyCard");
+    types.AddComponent<HeroCard>("HeroCard");
+    types.AddComponent<UpgradeRedDot>("UpgradeRedDot");
+    types.AddComponent<::EnergyPanel>("EnergyPanel");
+    types.AddComponent<Features::UI::Upgrade::Src::UpgradeCard>("UpgradeCard");
 
     // The global popups.
     types.AddComponent<GlobalPopupController>("GlobalPopupController");

@@ -10,13 +10,14 @@
 #include "game/Features/UI/Home/HomePanel.h"
 #include "game/Features/UI/Shop/ShopPanel.h"
 #include "game/Features/UI/Tabs/TabNavigator.h"
+#include "game/Features/UI/Upgrade/UpgradePanel.h"
 
 namespace Game::UISystem {
 
 /// The interface's entry point: start-up constructs it once, which initialises the top-level
 /// panels in a fixed order (so on every event they share, the home panel answers first, then the
-/// shop, the in-level panel and the tab bar last), and the scene's tear-down disposes them in the
-/// same order.
+/// upgrade screen, the shop, the in-level panel and the tab bar last), and the scene's tear-down
+/// disposes them in the same order.
 class UISystemBehaviour final : public Engine::Component, public Main::IFeatureSystem {
 public:
     /// Fills the references from the first object of each type in the scene, inactive ones
@@ -31,6 +32,7 @@ private:
     Engine::Ref<Features::TrapSystem::Src::TrapManager> _trapManager;
     Engine::Ref<Features::BaseSystem::Src::BaseManager> _baseManager;
     Engine::Ref<HomePanel> _homePanel;
+    Engine::Ref<UpgradePanel> _upgradePanel;
     Engine::Ref<ShopPanel> _shopPanel;
     Engine::Ref<GamePanel> _gamePanel;
     Engine::Ref<TabNavigatorPanel> _tabNavigatorPanel;

@@ -12,6 +12,7 @@
 #include "game/Features/UI/Shop/ShopPanel.h"
 #include "game/Features/UI/Tabs/TabNavigator.h"
 #include "game/Features/UI/Timeline/TimelinePopup.h"
+#include "game/Features/UI/Upgrade/UpgradePanel.h"
 #include "tests/support/GameSceneTest.h"
 
 #include <algorithm>
@@ -40,14 +41,15 @@ TEST_F(HandlerOrderTest, StartUpFixesWhoAnswersEachLevelEventAndInWhatOrder) {
     const void* base = scene.FindObjectOfType<Game::Features::BaseSystem::Src::BaseManager>();
     const void* energy = scene.FindObjectOfType<Game::Features::EnergySystem::EnergyManager>();
     const void* home = scene.FindObjectOfType<Game::UISystem::HomePanel>(true);
+    const void* upgrade = scene.FindObjectOfType<Game::UISystem::UpgradePanel>(true);
     const void* shop = scene.FindObjectOfType<Game::UISystem::ShopPanel>(true);
     const void* game = scene.FindObjectOfType<Game::UISystem::GamePanel>(true);
     const void* tabs = scene.FindObjectOfType<Game::UISystem::TabNavigatorPanel>(true);
     const void* timelines = scene.FindObjectOfType<Game::TimelineSystem::TimelineManager>(true);
     const void* agesPopup = scene.FindObjectOfType<TimelinePopup>(true);
-    ASSERT_TRUE(levels && traps && base && energy && home && shop && game && tabs && timelines && agesPopup);
+    ASSERT_TRUE(levels && traps && base && energy && home && upgrade && shop && game && tabs && timelines && agesPopup);
     // The start-up features, as the receivers they subscribe as.
-    const std::vector<const void*> features = {levels, traps, base, energy, home, shop, game, tabs, timelines, agesPopup};
+    const std::vector<const void*> features = {levels, traps, base, energy, home, upgrade, shop, game, tabs, timelines, agesPopup};
     struct Row {
         std::string event;
         std::vector<const void*> actual;
@@ -55,11 +57,11 @@ TEST_F(HandlerOrderTest, StartUpFixesWhoAnswersEachLevelEventAndInWhatOrder) {
     };
     const Row rows[] = {
         {"LevelLoad", StartUpHandlers(BusSystem::LevelLoad, features), {traps, base, home, game, levels}},
-        {"SendCurrentLevelData", StartUpHandlers(BusSystem::SendCurrentLevelData, features), {traps, base, energy}},
+        {"SendCurrentLevelData", StartUpHandlers(BusSystem::SendCurrentLevelData, features), {traps, base, energy, upgrade}},
         {"SendTimelineData", StartUpHandlers(BusSystem::SendTimelineData, features), {timelines, agesPopup}},
         {"ShowTimeline", StartUpHandlers(BusSystem::ShowTimeline, features), {timelines, agesPopup}},
-        {"LevelStart", StartUpHandlers(BusSystem::LevelStart, features), {traps, energy, home, shop, game, tabs, levels}},
-        {"ReturnMenu", StartUpHandlers(BusSystem::ReturnMenu, features), {home, shop, game, tabs, levels}},
+        {"LevelStart", StartUpHandlers(BusSystem::LevelStart, features), {traps, energy, home, upgrade, shop, game, tabs, levels}},
+        {"ReturnMenu", StartUpHandlers(BusSystem::ReturnMenu, features), {home, upgrade, shop, game, tabs, levels}},
         {"LevelWin", StartUpHandlers(BusSystem::LevelWin, features), {base, energy, game, levels, timelines}},
         {"LevelLose", StartUpHandlers(BusSystem::LevelLose, features), {traps, energy, game, levels}},
     };

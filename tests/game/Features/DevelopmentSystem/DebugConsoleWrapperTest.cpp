@@ -1,9 +1,13 @@
 // The developer console: off and inert in the normal build; in the developer build its options
-// act on the running game through the features' own operations.
+// act on the running game through the features' own operations, the forced levels through the
+// upgrade screen's cards.
 #include "engine/debug/DebugConsole.h"
+#include "engine/ui/Text.h"
+#include "game/Features/BaseSystem/BaseManager.h"
 #include "game/Features/Bootstrapper/Bootstrapper.h"
 #include "game/Features/CurrencySystem/CoinSystemBehaviour.h"
 #include "game/Features/DevelopmentSystem/DebugOptions.h"
+#include "game/Features/EnergySystem/Src/EnergyManager.h"
 #include "game/Features/LevelSystem/LevelSystemBehaviour.h"
 #include "tests/support/GameSceneTest.h"
 
@@ -52,6 +56,28 @@ TEST_F(DebugConsoleTest, InTheDeveloperBuildTheOptionsActOnTheGame) {
     ASSERT_TRUE(console.SetNumber("TimeScale", 3.1));
     EXPECT_FLOAT_EQ(s.GetTime().TimeScale(), 3.0f) << "snapped to its step of 0.25";
     console.SetNumber("TimeScale", 1);
+}
+
+TEST_F(DebugConsoleTest, InTheDeveloperBuildTheForcedLevelsGoThroughTheUpgradeCards) {
+    if constexpr (!Bootstrapper::IsDevMode) GTEST_SKIP() << "needs the developer build (LANE_DEV_MODE=ON)";
+    Engine::Scene& s = StartScene();
+    Run(3.5f); // past the splash, the cards bound to the first level
+    DebugConsole& console = DebugConsole::Instance();
+    const auto price = [&](const char* button) {
+        return s.FindObject(button, true)->GetTransform().Find("Price")->GetGameObject().GetComponent<Engine::UI::Text>()->GetText();
+    };
+    const auto& base = *s.FindObjectOfType<Game::Features::BaseSystem::Src::BaseManager>();
+    const auto& energy = *s.FindObjectOfType<Game::Features::EnergySystem::EnergyManager>();
+    ASSERT_TRUE(console.Press("UpgradeBase"));
+    ASSERT_TRUE(console.Press("UpgradeEnergy"));
+    ASSERT_TRUE(console.Press("UpgradeEnergy"));
+    EXPECT_EQ(base.Level(), 1);
+    EXPECT_EQ(energy.Level(), 2);
+    EXPECT_EQ(price("UpgradeBaseButton"), "90") << "the base card shows the level the console gave";
+    EXPECT_EQ(price("GearUpgradeButton"), "250");
+    ASSERT_TRUE(console.Press("DowngradeEnergy"));
+    EXPECT_EQ(energy.Level(), 1);
+    EXPECT_EQ(price("GearUpgradeButton"), "120");
 }
 
 } // namespace

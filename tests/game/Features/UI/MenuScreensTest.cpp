@@ -85,8 +85,8 @@ TEST_F(MenuScreensTest, PlayStartsTheLevelReportsTheAgeAndTheTabBarLeavesThenCom
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "Level_Start_1")) << "the first age's number, counted from 1";
 
     EXPECT_EQ(Engine::UI::PlanTap(*scene, "PlayButton").problem, Engine::UI::TapProblem::Hidden);
-    EXPECT_EQ(Engine::UI::PlanTap(*scene, "UpgradeTab").problem, Engine::UI::TapProblem::NotInteractable)
-        << "the bar is still fading out";
+    EXPECT_EQ(Engine::UI::PlanTap(*scene, "UpgradeTab").problem, Engine::UI::TapProblem::Covered)
+        << "the bar is still fading out, under the level's card row";
     Run(1.0f);
     EXPECT_EQ(Engine::UI::PlanTap(*scene, "UpgradeTab").problem, Engine::UI::TapProblem::Hidden);
     EXPECT_EQ(Title(), "Wave 1/2") << "the wave counter of the first level";

@@ -137,6 +137,7 @@ TEST_F(UpgradeWorld, LevelsAtTheEndsOfTheRangeBuyNothingAndStepNowherePastThem) 
     constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
     gameData.GoldCoins = 1000;
     baseData->PersistentIndexInProperties = kMax;
+    base.SetLevel(kMax); // the adapter reads the base's level, which only a level load or a purchase sets
     Adapter upgradable(base, coins);
     EXPECT_EQ(UpgradeManager::GetPrice(upgradable), -1);
     EXPECT_TRUE(UpgradeManager::IsLevelMaxed(upgradable));

@@ -53,7 +53,7 @@ public:
 
 /// A supply initialised by hand as start-up does, over a level whose energy fills at
 /// 0.25 × 2 = 0.5 units a second at level 0 and 1 unit a second at level 1 (the top), and whose
-/// first trap costs 2 units. The panel listens to both notifications.
+/// first trap (unlocked) costs 2 units. The panel listens to both notifications.
 class EnergyManagerTest : public ::testing::Test {
 protected:
     EnergyManagerTest() {
@@ -65,7 +65,9 @@ protected:
         const auto errors = database.Resolve();
         if (!errors.empty()) ADD_FAILURE() << errors.front().Line();
         energyData = database.Find<EnergyData>("energy/Test.json");
+        firstTrap.Name = "Spikes";
         firstTrap.EnergyPrice = 2;
+        firstTrap.Unlocked = true;
         level.EnergyData = energyData;
         level.TrapData = {Engine::Ref<TrapDataScriptableObject>(&firstTrap)};
 
@@ -261,6 +263,20 @@ TEST_F(EnergyManagerTest, NoPromptOnceTheTutorialIsPlayed) {
     Run(2.05f);
     EXPECT_EQ(energy.EnergyAmount(), 2);
     EXPECT_TRUE(tutorial.calls.empty());
+}
+
+TEST_F(EnergyManagerTest, ALockedFirstTrapSkipsThePromptWithAWarningSoTheGameNeverStops) {
+    firstTrap.Unlocked = false;
+    energy.SetLevel(1);
+    Engine::LogCapture log;
+    BusSystem::CallLevelStart();
+    Run(4.2f);
+    EXPECT_EQ(energy.EnergyAmount(), 4) << "time went on";
+    EXPECT_TRUE(tutorial.calls.empty()) << "no step waits on a hidden card";
+    EXPECT_EQ(log.Messages(Engine::LogLevel::Warning),
+              (std::vector<std::string>{"Energy: the first trap, Spikes, is locked, so its card cannot be tapped; the "
+                                        "tutorial's upgrade step is skipped."}))
+        << "once";
 }
 
 TEST_F(EnergyManagerTest, ALevelWithoutTrapsNeverPrompts) {
