@@ -21,6 +21,7 @@ TEST_F(EnergyCardTest, ShowsTheSecondsPerUnitOfTheSavedLevel) {
         SaveLevel("Energies", kStoneEnergy, c.savedLevel);
         Start();
         EXPECT_EQ(TextOf("Board/EnergyCard/Title"), "G\u200Bear Flow");
+        EXPECT_NE(TextOf("Board/EnergyCard/Title"), "Gear Flow") << "the zero-width space stays";
         EXPECT_EQ(TextOf("Board/EnergyCard/Stat/Value"), c.seconds);
         EXPECT_EQ(TextOf("Board/EnergyCard/GearUpgradeButton/Price"), c.price);
         EXPECT_EQ(SpriteOf("Board/EnergyCard/Picture"), Art("game/EnergySupply"));
