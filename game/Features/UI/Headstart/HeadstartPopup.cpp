@@ -114,7 +114,10 @@ void HeadstartPopup::Open(int amount) {
     view->GetTransform().SetLocalScale(glm::vec3(0.0f));
     if (auto* group = _canvasGroup.Get()) {
         group->SetAlpha(0.0f);
-        Game::UISystem::PopupAnimationUtility::LeftRightFade(*view, *group, Engine::Tweening::Ease::InSine, {});
+        const Engine::Ref<Engine::UI::ShineEffect> shine = _shineTweener;
+        Game::UISystem::PopupAnimationUtility::LeftRightFade(*view, *group, Engine::Tweening::Ease::InSine, [shine] {
+            if (auto* effect = shine.Get()) effect->Play();
+        });
     }
     Engine::Tweening::Scale(view->GetTransform(), 1.0f, kShowDuration);
     if (auto* timer = _timerImage.Get()) {
@@ -154,6 +157,7 @@ void HeadstartPopup::Close() {
     _isOpen = false;
     _video.SetOffered(false);
     StopTimer();
+    if (auto* shine = _shineTweener.Get()) shine->Stop();
     Engine::UI::RectTransform* view = _view.Get();
     if (!view) return;
     const Engine::Ref<Engine::GameObject> viewObject(view->GetGameObject());
@@ -167,6 +171,7 @@ void HeadstartPopup::Describe(Engine::Serialization::TypeBuilder<HeadstartPopup>
     type.Field("_canvasGroup", &HeadstartPopup::_canvasGroup);
     type.Field("_amountText", &HeadstartPopup::_amountText);
     type.Field("_timerImage", &HeadstartPopup::_timerImage);
+    type.Field("_shineTweener", &HeadstartPopup::_shineTweener);
     type.Field("_offerDuration", &HeadstartPopup::_offerDuration).Above(0);
     type.Method("OnClicked", &HeadstartPopup::OnClicked);
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ShineEffect.h"
 #include "engine/ui/Text.h"
 #include "game/Features/DB/Local/LocalDB.h"
 #include "game/Features/EnergySystem/Src/EnergyManager.h"
@@ -16,9 +17,10 @@
 
 /// The head start offered as a level starts: energy for a rewarded video, shown only once the
 /// first tutorial is done and a video is ready, and gone when its timer runs out or the level
-/// ends. The amount is the age's remote offer: its minimum at first, in a new age and after a win,
-/// growing by its increment with each loss (a leave too) up to its maximum. Remote data that
-/// cannot be read, or has no entry for the age, offers nothing and says so once.
+/// ends; it gleams once it has slid in. The amount is the age's remote offer: its minimum at
+/// first, in a new age and after a win, growing by its increment with each loss (a leave too) up
+/// to its maximum. Remote data that cannot be read, or has no entry for the age, offers nothing
+/// and says so once.
 class HeadstartPopup final : public Engine::Component {
 public:
     static constexpr float kShowDuration = 0.35f;
@@ -51,6 +53,7 @@ private:
     Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
     Engine::Ref<Engine::UI::Text> _amountText;
     Engine::Ref<Engine::UI::Image> _timerImage;
+    Engine::Ref<Engine::UI::ShineEffect> _shineTweener; // gleams once the offer has slid in
     float _offerDuration = 8.0f;
     Engine::Ref<Game::DB::LocalDB> _localDB;
     Engine::Ref<Game::Features::EnergySystem::EnergyManager> _energyManager;
