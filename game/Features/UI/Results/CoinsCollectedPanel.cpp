@@ -46,6 +46,7 @@ void CoinsCollectedPanel::Open(bool isWon) {
         else
             audio->PlayLose();
     }
+    if (auto* particle = winParticle.Get(); particle && isWon) particle->Play();
     if (_background && _view) StandardPopupAnimation::Open(*_background, *_view, _openDuration);
 }
 
@@ -93,6 +94,7 @@ void CoinsCollectedPanel::Describe(Engine::Serialization::TypeBuilder<CoinsColle
     type.Field("_coinsText", &CoinsCollectedPanel::_coinsText);
     type.Field("_levelWinText", &CoinsCollectedPanel::_levelWinText);
     type.Field("_rewardedButton", &CoinsCollectedPanel::_rewardedButton);
+    type.Field("winParticle", &CoinsCollectedPanel::winParticle);
     type.Field("_openDuration", &CoinsCollectedPanel::_openDuration).Min(0);
     type.Field("_closeDuration", &CoinsCollectedPanel::_closeDuration).Min(0);
     type.Field("_tutorialManager", &CoinsCollectedPanel::_tutorialManager);

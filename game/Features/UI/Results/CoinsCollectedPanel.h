@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIParticleBurst.h"
 #include "game/Features/CurrencySystem/CoinSystemBehaviour.h"
 #include "game/Features/DB/Local/LocalDB.h"
 #include "game/Features/UI/Results/FirstTutorial.h"
@@ -12,12 +13,13 @@
 
 namespace Game::UISystem {
 
-/// The result of a level, won or lost: the coins collected in it and three ways on. Home banks
-/// them and goes back to the menus; double banks twice as many, but only once a rewarded video has
-/// granted its reward (a video that fails or is closed early pays nothing and leaves the panel
-/// open, and the button is hidden while no video is ready); retry plays the level again with the
-/// coins still pending. Every way closes the panel, which saves the record. While the first
-/// tutorial runs, the panel is one of its steps and the video is not offered.
+/// The result of a level, won or lost (a win with its caption and a burst of confetti): the coins
+/// collected in it and three ways on. Home banks them and goes back to the menus; double banks
+/// twice as many, but only once a rewarded video has granted its reward (a video that fails or is
+/// closed early pays nothing and leaves the panel open, and the button is hidden while no video is
+/// ready); retry plays the level again with the coins still pending. Every way closes the panel,
+/// which saves the record. While the first tutorial runs, the panel is one of its steps and the
+/// video is not offered.
 class CoinsCollectedPanel final : public Engine::Component {
 public:
     /// Fills the references that reach across templates from the scene; a missing one is reported.
@@ -48,6 +50,7 @@ private:
     Engine::Ref<Engine::UI::Text> _coinsText;
     Engine::Ref<Engine::UI::Text> _levelWinText;
     Engine::Ref<Engine::UI::Button> _rewardedButton;
+    Engine::Ref<Engine::UI::UIParticleBurst> winParticle; // thrown up after a win
     float _openDuration = 0.35f;
     float _closeDuration = 0.35f;
     FirstTutorialRef _tutorialManager;

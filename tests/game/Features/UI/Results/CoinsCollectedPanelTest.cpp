@@ -5,6 +5,7 @@
 #include "engine/services/desktop/DesktopAdMediation.h"
 #include "engine/services/desktop/DesktopAdOverlay.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIParticleBurst.h"
 #include "game/Features/CurrencySystem/CoinSystemBehaviour.h"
 #include "game/Features/DB/Local/LocalDB.h"
 #include "game/Features/UI/Results/CoinsCollectedPanel.h"
@@ -53,6 +54,9 @@ protected:
     Game::UISystem::CoinsCollectedPanel& Panel() const {
         return *scene->FindObjectOfType<Game::UISystem::CoinsCollectedPanel>(true);
     }
+    Engine::UI::UIParticleBurst& WinBurst() const {
+        return *scene->FindObject("WinParticle", true)->GetComponent<Engine::UI::UIParticleBurst>();
+    }
     bool Shown(const char* name) const {
         const Engine::GameObject* object = scene->FindObject(name, true);
         return object && object->ActiveInHierarchy();
@@ -73,6 +77,7 @@ TEST_F(CoinsCollectedPanelTest, ALossShowsTheCoinsAndHomeBanksThemOnceSavesAndLo
     PlayAndEnd(false);
     ASSERT_TRUE(Panel().IsOpen());
     EXPECT_FALSE(Shown("WinBanner")) << "no win caption after a loss";
+    EXPECT_FALSE(WinBurst().IsPlaying()) << "nor its confetti";
     EXPECT_EQ(Panel().GetGameObject().GetTransform().Find("View/Coins/Amount")->GetGameObject()
                   .GetComponent<Engine::UI::Text>()->GetText(),
               "30");
@@ -116,6 +121,7 @@ TEST_F(CoinsCollectedPanelTest, DoubleBanksTwiceOnlyOnTheVideosReward) {
         SCOPED_TRACE(c.name);
         PlayAndEnd(true);
         EXPECT_TRUE(Shown("WinBanner")) << "the win caption";
+        EXPECT_TRUE(WinBurst().IsPlaying()) << "and its confetti";
         ASSERT_TRUE(Shown("DoubleButton")) << "a video is ready";
         if (c.ending) Ads().SetNextVideoEnding(*c.ending);
         FlowRecorder flow;
