@@ -8,6 +8,7 @@
 #include "game/Features/TimelineSystem/TimelineManager.h"
 #include "game/Features/TrapSystem/TrapManager.h"
 #include "game/Features/UI/Game/GamePanel.h"
+#include "game/Features/UI/Headstart/HeadstartPopup.h"
 #include "game/Features/UI/Home/HomePanel.h"
 #include "game/Features/UI/Shop/ShopPanel.h"
 #include "game/Features/UI/Tabs/TabNavigator.h"
@@ -47,23 +48,27 @@ TEST_F(HandlerOrderTest, StartUpFixesWhoAnswersEachLevelEventAndInWhatOrder) {
     const void* tabs = scene.FindObjectOfType<Game::UISystem::TabNavigatorPanel>(true);
     const void* timelines = scene.FindObjectOfType<Game::TimelineSystem::TimelineManager>(true);
     const void* agesPopup = scene.FindObjectOfType<TimelinePopup>(true);
-    ASSERT_TRUE(levels && traps && base && energy && home && upgrade && shop && game && tabs && timelines && agesPopup);
+    const void* headstart = scene.FindObjectOfType<HeadstartPopup>(true); // the in-level panel's
+    ASSERT_TRUE(levels && traps && base && energy && home && upgrade && shop && game && tabs && timelines && agesPopup &&
+                headstart);
     // The start-up features, as the receivers they subscribe as.
-    const std::vector<const void*> features = {levels, traps, base, energy, home, upgrade, shop, game, tabs, timelines, agesPopup};
+    const std::vector<const void*> features = {levels, traps, base,     energy,   home,     upgrade,
+                                               shop,   game,  tabs,     timelines, agesPopup, headstart};
     struct Row {
         std::string event;
         std::vector<const void*> actual;
         std::vector<const void*> expected;
     };
     const Row rows[] = {
-        {"LevelLoad", StartUpHandlers(BusSystem::LevelLoad, features), {traps, base, home, game, levels}},
+        {"LevelLoad", StartUpHandlers(BusSystem::LevelLoad, features), {traps, base, home, game, headstart, levels}},
         {"SendCurrentLevelData", StartUpHandlers(BusSystem::SendCurrentLevelData, features), {traps, base, energy, upgrade}},
         {"SendTimelineData", StartUpHandlers(BusSystem::SendTimelineData, features), {timelines, agesPopup}},
         {"ShowTimeline", StartUpHandlers(BusSystem::ShowTimeline, features), {timelines, agesPopup}},
-        {"LevelStart", StartUpHandlers(BusSystem::LevelStart, features), {traps, energy, home, upgrade, shop, game, tabs, levels}},
+        {"LevelStart", StartUpHandlers(BusSystem::LevelStart, features),
+         {traps, energy, home, upgrade, shop, game, headstart, tabs, levels}},
         {"ReturnMenu", StartUpHandlers(BusSystem::ReturnMenu, features), {home, upgrade, shop, game, tabs, levels}},
-        {"LevelWin", StartUpHandlers(BusSystem::LevelWin, features), {base, energy, game, levels, timelines}},
-        {"LevelLose", StartUpHandlers(BusSystem::LevelLose, features), {traps, energy, game, levels}},
+        {"LevelWin", StartUpHandlers(BusSystem::LevelWin, features), {base, energy, game, headstart, levels, timelines}},
+        {"LevelLose", StartUpHandlers(BusSystem::LevelLose, features), {traps, energy, game, headstart, levels}},
     };
     for (const Row& row : rows) EXPECT_EQ(row.actual, row.expected) << row.event;
 }
