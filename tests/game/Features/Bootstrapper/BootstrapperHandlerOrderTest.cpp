@@ -52,8 +52,8 @@ TEST_F(HandlerOrderTest, StartUpFixesWhoAnswersEachLevelEventAndInWhatOrder) {
     ASSERT_TRUE(levels && traps && base && energy && home && upgrade && shop && game && tabs && timelines && agesPopup &&
                 headstart);
     // The start-up features, as the receivers they subscribe as.
-    const std::vector<const void*> features = {levels, traps, base,     energy,   home,     upgrade,
-                                               shop,   game,  tabs,     timelines, agesPopup, headstart};
+    const std::vector<const void*> features = {levels, traps, base, energy, home, upgrade,
+                                               shop, game, tabs, timelines, agesPopup, headstart};
     struct Row {
         std::string event;
         std::vector<const void*> actual;
