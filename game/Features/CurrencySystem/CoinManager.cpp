@@ -128,8 +128,8 @@ void CoinManager::ConvertCoinsTemporaryToPermanent(float multiplier) {
     RefreshGold();
 }
 
-void CoinManager::ClearTemporaryCoins() {
-    _tempCoins = 0;
+void CoinManager::ResetTemporaryCoins(int amount) {
+    _tempCoins = amount;
     BusSystem::CallCollectedCoinsChanged(_tempCoins);
 }
 

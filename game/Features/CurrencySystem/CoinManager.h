@@ -60,8 +60,9 @@ public:
     void AddTemporaryCoins(int amount);
     /// Banks the collected coins × `multiplier` (fraction dropped) into gold and clears them.
     void ConvertCoinsTemporaryToPermanent(float multiplier);
-    /// Drops the collected coins unbanked (an abandoned attempt's) and raises CollectedCoinsChanged.
-    void ClearTemporaryCoins();
+    /// Sets the collected coins back to `amount`, dropping what was collected since unbanked (an
+    /// abandoned attempt's), and raises CollectedCoinsChanged.
+    void ResetTemporaryCoins(int amount);
 
     void RemoveGems(int amount);
     void RemoveGoldCoins(int amount);

@@ -51,6 +51,17 @@ void SettingsPopup::OnDestroy() {
     BusSystem::ReturnMenu.Unsubscribe(this, &SettingsPopup::OnReturnMenu);
 }
 
+CurrencySystem::CoinManager* SettingsPopup::Coins() const {
+    auto* coins = _coinSystemBehaviour.Get();
+    return coins ? coins->GetCoinManager() : nullptr;
+}
+
+void SettingsPopup::OnLevelStart() {
+    _isLevelRunning = true;
+    const CurrencySystem::CoinManager* coins = Coins();
+    _coinsAtLevelStart = coins ? coins->TemporaryCoins() : 0;
+}
+
 void SettingsPopup::OpenSettingsPopup() { Show(false); }
 void SettingsPopup::OpenGameMenu() { Show(true); }
 
@@ -113,9 +124,9 @@ void SettingsPopup::Restart() {
 void SettingsPopup::RestartLevel() {
     if (!_isLevelRunning) return;
     BusSystem::CallLevelLose(true);
-    // The attempt is abandoned: what it collected is not banked later.
-    if (auto* coins = _coinSystemBehaviour.Get(); coins && coins->GetCoinManager())
-        coins->GetCoinManager()->ClearTemporaryCoins();
+    // The attempt is abandoned: what it collected is not banked later (what a retry carried into
+    // it stays).
+    if (CurrencySystem::CoinManager* coins = Coins()) coins->ResetTemporaryCoins(_coinsAtLevelStart);
     LevelFlow::Replay(_localDB.Get());
     Close();
 }

@@ -19,7 +19,7 @@ namespace Game::UISystem {
 /// the in-game menu, which adds a restart (asked first) and a way home. Each switch flips what is
 /// in force and stores it in the preferences ("AudioState", "VibrationState": 1 on, 0 off). A
 /// confirmed restart leaves the level as a loss by leaving and plays it again from its start
-/// (the base whole, the traps at their saved levels, the abandoned coins dropped); home ends it
+/// (the base whole, the traps at their saved levels, the attempt's coins dropped); home ends it
 /// as a loss, whose result panel banks the coins. The in-game menu closes when the level ends,
 /// and its buttons do nothing while no level runs.
 class SettingsPopup final : public Engine::Component, public IGlobalPopup {
@@ -53,7 +53,8 @@ protected:
 private:
     void Show(bool gameMenu);
     void RestartLevel();
-    void OnLevelStart() { _isLevelRunning = true; }
+    void OnLevelStart();
+    CurrencySystem::CoinManager* Coins() const;
     void OnLevelWin() { EndOfLevel(); }
     void OnLevelLose(bool) { EndOfLevel(); }
     void OnReturnMenu() { EndOfLevel(); }
@@ -79,6 +80,7 @@ private:
     bool _isGameMenu = false;
     bool _isLevelRunning = false;
     bool _isAskingRestart = false;
+    int _coinsAtLevelStart = 0; // collected coins a retry carried into the level
 };
 
 } // namespace Game::UISystem

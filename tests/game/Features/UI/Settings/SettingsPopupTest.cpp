@@ -145,12 +145,15 @@ TEST_F(SettingsPopupTest, DuringALevelTheButtonOpensTheInGameMenuWhoseRestartIsA
 }
 
 TEST_F(SettingsPopupTest, AConfirmedRestartReportsTheLossDropsTheAttemptsCoinsAndStartsTheLevelWhole) {
-    StartALevel();
+    StartOnTheMenus();
     auto& base = *scene->FindObjectOfType<Game::Features::BaseSystem::Src::BaseManager>(true);
     auto& coins = *scene->FindObjectOfType<Game::CurrencySystem::CoinSystemBehaviour>(true)->GetCoinManager();
     auto& record = *scene->FindObjectOfType<Game::DB::LocalDB>(true)->GameData();
     const auto gold = record.GoldCoins;
-    coins.AddTemporaryCoins(12);
+    coins.AddTemporaryCoins(5); // kept pending by a retry of the level before
+    Click("PlayButton");
+    Run(1.0f);
+    coins.AddTemporaryCoins(12); // this attempt's
     const float whole = base.Health();
     Run(40.0f); // the base takes hits
     ASSERT_LT(base.Health(), whole);
@@ -162,7 +165,7 @@ TEST_F(SettingsPopupTest, AConfirmedRestartReportsTheLossDropsTheAttemptsCoinsAn
     EXPECT_EQ(Logged("Level_Fail_1"), 1);
     EXPECT_EQ(Logged("Level_Start_1"), 1) << "a start is reported by the play button only";
     EXPECT_FLOAT_EQ(base.Health(), whole) << "the level loaded afresh";
-    EXPECT_EQ(coins.TemporaryCoins(), 0) << "the abandoned attempt's coins are not banked later";
+    EXPECT_EQ(coins.TemporaryCoins(), 5) << "the abandoned attempt's coins are not banked later, the retry's kept";
     EXPECT_EQ(record.GoldCoins, gold);
     Run(1.0f);
     EXPECT_TRUE(Opened().empty()) << "no result panel after a leave";
