@@ -82,7 +82,7 @@ protected:
 
 TEST_F(AllTrapsTest, EnemiesWalkingThroughTheFourTrapsDieFromTrapDamageAlone) {
     // A player on the third level with every trap unlocked and saved at its top level.
-    data.Write("GameData.json", R"({"CurrentTimeline":0,"CurrentLevel":2})");
+    data.Write("GameData.json", R"({"CurrentTimeline":0,"CurrentLevel":2,"TutorialPlayed":true,"EvolveTutorialPlayed":true})");
     for (const char* guid : kTrapGuids)
         data.Write(std::string("Traps/") + guid + ".json",
                    std::string(R"({"Guid":")") + guid + R"(","PersistentIndexInProperties":3,"Unlocked":true})");

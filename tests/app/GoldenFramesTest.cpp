@@ -83,6 +83,7 @@ TEST_F(GoldenFramesTest, TheSplashThenTheHomeScreenOverTheFirstLevelAtTwoSizes) 
 }
 
 TEST_F(GoldenFramesTest, TheFirstLevelPlayedFromTheHomeScreenWithTheTabBarGone) {
+    data.Write("remote-config.json", R"({"RewardedEnergyData": ""})"); // no head-start offer over the lane
     StartScene();
     Run(3.5f);
     Click("PlayButton");
@@ -113,7 +114,8 @@ TEST_F(GoldenFramesTest, TheUpgradeScreenWithACardAffordableAndOneNotAndALevelsC
     // 160 gold, 120 once the base is raised: the base's next level (90) and the gear's (50) are
     // affordable, the hammer's unlock (150) and the evolve (500) are not.
     data.Write("GameData.json", R"({"CurrentTimeline":0,"CurrentLevel":0,"Gems":10,"GoldCoins":160,"SilverCoins":20,)"
-                                R"("CoinMultiplierType":0,"TutorialPlayed":false,"EvolveTutorialPlayed":false,"FreeSkip":false})");
+                                R"("CoinMultiplierType":0,"TutorialPlayed":true,"EvolveTutorialPlayed":true,"FreeSkip":false})");
+    data.Write("remote-config.json", R"({"RewardedEnergyData": ""})"); // no head-start offer over the card row
     StartScene();
     Run(3.5f);
     Click("UpgradeTab");

@@ -4,6 +4,8 @@
 // exactly. Work on speed must not change a battle. After a deliberate change of the game's rules
 // or tuning, run the test with LANE_UPDATE_OUTCOMES=1 to write the new outcomes, read the
 // difference, and commit it.
+#include "game/Features/DB/Local/GameDataJson.h"
+#include "tests/support/GameSceneTest.h"
 #include "tests/support/TemporaryDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +47,8 @@ std::string Script(const Play& play) {
 std::string Outcome(const Play& play, const Engine::IO::Testing::TemporaryDataFolder& data) {
     const auto script = data / "outcome-script.txt";
     Engine::IO::Testing::WriteBytes(script, Script(play));
+    // A returning player: the battle as it is once the tutorials are over.
+    Engine::IO::Testing::WriteBytes(data / "game" / "GameData.json", Game::DB::GameDataJson::Write(TestSupport::ReturningPlayer()));
     const std::string command = std::string(LANE_EXECUTABLE) + " --headless --data-dir " + (data / "game").string() +
                                 " --script " + script.string() + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");

@@ -3,6 +3,8 @@
 // is won; its result panel's buttons and the in-game menu's restart tapped; and every time the
 // record on disk is the one printed; and upgrades bought by taps on the upgrade screen and the
 // level's card row, kept across a restart.
+#include "game/Features/DB/Local/GameDataJson.h"
+#include "tests/support/GameSceneTest.h"
 #include "tests/support/TemporaryDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +21,14 @@
 
 namespace {
 
+/// Runs a shipped script over `data`, as a returning player (both tutorials done) unless the folder
+/// already holds a record, and with no head-start offer at a level's start unless it holds remote
+/// values.
 std::string RunScript(const std::string& name, const std::filesystem::path& data, int& status) {
+    if (!std::filesystem::exists(data / "GameData.json"))
+        Engine::IO::Testing::WriteBytes(data / "GameData.json", Game::DB::GameDataJson::Write(TestSupport::ReturningPlayer()));
+    if (!std::filesystem::exists(data / "remote-config.json"))
+        Engine::IO::Testing::WriteBytes(data / "remote-config.json", R"({"RewardedEnergyData": ""})");
     const auto script = std::filesystem::path(LANE_ASSETS_DIR).parent_path() / "scripts" / "headless" / name;
     const std::string command = std::string(LANE_EXECUTABLE) + " --headless --data-dir " + data.string() +
                                 " --script " + script.string() + " 2>/dev/null";
@@ -141,7 +150,7 @@ nlohmann::json PrintedState(const std::string& out, int nth) {
 TEST(ShippedScripts, UpgradesBoughtByTapsLastOnDiskAndALevelsGoldChangeUndoesNothing) {
     Engine::IO::Testing::TemporaryDataFolder data;
     data.Write("GameData.json", R"({"CurrentTimeline":0,"CurrentLevel":0,"Gems":10,"GoldCoins":250,"SilverCoins":20,)"
-                                R"("CoinMultiplierType":0,"TutorialPlayed":false,"EvolveTutorialPlayed":false,"FreeSkip":false})");
+                                R"("CoinMultiplierType":0,"TutorialPlayed":true,"EvolveTutorialPlayed":true,"FreeSkip":false})");
     int status = -1;
     const std::string out = RunScript("upgrades.txt", data.Path(), status);
     ASSERT_EQ(status, 0) << out;

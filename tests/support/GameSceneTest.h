@@ -2,6 +2,8 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Pointers.h"
 #include "engine/ui/UIInspector.h"
+#include "game/Features/DB/Local/GameData.h"
+#include "game/Features/DB/Local/GameDataJson.h"
 #include "game/Features/Main/BusSystem.h"
 #include "game/MainScene.h"
 #include "tests/support/TemporaryDataFolder.h"
@@ -9,10 +11,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 namespace TestSupport {
+
+/// A new player's record with both tutorials done: the game as the other features meet it.
+inline Game::DB::GameData ReturningPlayer() {
+    Game::DB::GameData record = Game::DB::GameData::NewPlayer();
+    record.TutorialPlayed = true;
+    record.EvolveTutorialPlayed = true;
+    return record;
+}
 
 /// A test that runs the game's main scene over a fresh data folder. Tearing the scene down must
 /// leave every event of the hub without handlers: a leaked subscription fails the test.
@@ -23,7 +34,15 @@ protected:
         EXPECT_TRUE(Game::Main::BusSystem::EventsWithHandlers().empty()) << "a subscription outlived the scene";
     }
 
+    /// The main scene over the record in the data folder, a returning player's when there is none.
     Engine::Scene& StartScene() {
+        if (!std::filesystem::exists(data / "GameData.json"))
+            data.Write("GameData.json", Game::DB::GameDataJson::Write(ReturningPlayer()));
+        return StartNewPlayerScene();
+    }
+    /// The main scene over the record in the data folder, a new player's (who meets the tutorial)
+    /// when there is none.
+    Engine::Scene& StartNewPlayerScene() {
         scene = std::make_unique<Engine::Scene>();
         Game::BuildMainScene(*scene);
         return *scene;

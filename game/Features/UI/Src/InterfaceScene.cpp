@@ -1,6 +1,7 @@
 #include "game/Features/UI/Src/InterfaceScene.h"
 
 #include "engine/core/Scene.h"
+#include "game/Features/TutorialSystem/TutorialManager.h"
 #include "game/Features/UI/Results/CoinsCollectedPanel.h"
 #include "game/Features/UI/Results/LevelLosePanel.h"
 #include "game/Features/UI/Results/LevelWinPanel.h"
@@ -43,6 +44,9 @@ void BuildInterface(Engine::Scene& scene) {
         // The ages list and its view: the view opens over the screens, like a popup.
         InstantiateTemplate(scene, "ages/TimelineManager.json", popups);
     InstantiateTemplate(scene, "ui/splash/Splash.json");
+    // Its mask and hands draw over every screen and popup, the buttons it lifts over its mask.
+    if (Engine::GameObject* tutorial = InstantiateTemplate(scene, "ui/tutorial/Tutorial.json"))
+        if (auto* manager = tutorial->GetComponent<TutorialSystem::TutorialManager>()) manager->FindReferences();
     FindReferencesOf<CoinsCollectedPanel>(scene);
     FindReferencesOf<LevelWinPanel>(scene);
     FindReferencesOf<LevelLosePanel>(scene);

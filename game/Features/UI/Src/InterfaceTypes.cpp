@@ -1,6 +1,8 @@
 #include "game/Features/UI/Src/InterfaceTypes.h"
 
 #include "engine/serialization/TypeRegistry.h"
+#include "game/Features/TutorialSystem/HandAnimation.h"
+#include "game/Features/TutorialSystem/TutorialManager.h"
 #include "game/Features/UI/Animations/ButtonAnimator.h"
 #include "game/Features/UI/Animations/ButtonAnimatorConfig.h"
 #include "game/Features/UI/Animations/FadeInFadeOutConfig.h"
@@ -96,6 +98,10 @@ void RegisterInterfaceTypes(Engine::Serialization::TypeRegistry& types) {
     types.AddComponent<TimelinePopup>("TimelinePopup");
     types.AddComponent<AgeUI>("AgeUI");
     types.AddComponent<UILineRenderer>("UILineRenderer");
+
+    // The tutorial.
+    types.AddComponent<TutorialSystem::TutorialManager>("TutorialManager");
+    types.AddComponent<TutorialSystem::HandAnimation>("HandAnimation");
 }
 
 } // namespace Game::UISystem

@@ -29,7 +29,7 @@ class BootstrapperTest : public TestSupport::GameSceneTest {};
 
 TEST_F(BootstrapperTest, FirstStartLoadsLevelZeroOfAgeZeroAndSavesTheNewPlayerOnShutDown) {
     StartupSpy spy;
-    Engine::Scene& s = StartScene();
+    Engine::Scene& s = StartNewPlayerScene();
     EXPECT_EQ(spy.seen, (std::vector<std::string>{"LevelLoad 0 0", "AppLoadComplete"}));
     EXPECT_EQ(s.GetTime().TargetFrameRate(), 60);
     EXPECT_EQ(data.Read("GameData.json"), "") << "loading never writes the record";

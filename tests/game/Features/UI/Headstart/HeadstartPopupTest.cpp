@@ -42,7 +42,9 @@ protected:
     void StartWith(const std::string& remote, bool tutorialPlayed = true) {
         data.Write("remote-config.json", remote);
         StartScene();
-        scene->FindObjectOfType<Game::DB::LocalDB>(true)->GameData()->TutorialPlayed = tutorialPlayed;
+        Game::DB::GameData& record = *scene->FindObjectOfType<Game::DB::LocalDB>(true)->GameData();
+        record.TutorialPlayed = tutorialPlayed;
+        record.EvolveTutorialPlayed = true; // the evolve tutorial would cover the menu after a win
         Run(3.5f);
     }
     bool Offered() const {

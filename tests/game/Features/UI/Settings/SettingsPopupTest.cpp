@@ -40,6 +40,8 @@ protected:
         Run(3.5f);
     }
     void StartALevel() {
+        // No head-start offer at the level's start: only the menus these tests open.
+        data.Write("remote-config.json", R"({"RewardedEnergyData": ""})");
         StartOnTheMenus();
         Click("PlayButton");
         Run(1.0f);

@@ -21,7 +21,11 @@ namespace {
 
 class TimelinePopupTest : public TestSupport::GameSceneTest {
 protected:
-    void Start(const Game::DB::GameData& record) {
+    /// A returning player at `age`, with a free evolve pending when `freeSkip`.
+    void Start(int age, bool freeSkip = false) {
+        Game::DB::GameData record = TestSupport::ReturningPlayer();
+        record.CurrentTimeline = age;
+        record.FreeSkip = freeSkip;
         data.Write("GameData.json", Game::DB::GameDataJson::Write(record));
         StartScene();
         Run(3.5f); // past the splash
@@ -56,7 +60,7 @@ protected:
 };
 
 TEST_F(TimelinePopupTest, TheCardsUnlockUpToTheCurrentAgeAndTheLinesIntoReachedAgesFill) {
-    Start(Game::DB::GameData::NewPlayer());
+    Start(0);
     struct Case {
         int count, current;
     };
@@ -86,7 +90,7 @@ TEST_F(TimelinePopupTest, TheCardsUnlockUpToTheCurrentAgeAndTheLinesIntoReachedA
 }
 
 TEST_F(TimelinePopupTest, TheAgesButtonOpensTheViewOnTheAnnouncedAgeWithItsPriceAndLabel) {
-    Start(Game::DB::GameData{.CurrentTimeline = 1, .GoldCoins = 20});
+    Start(1);
     EXPECT_EQ(Engine::UI::PlanTap(*scene, "AgesCloseButton").problem, Engine::UI::TapProblem::Hidden);
     Click("AgesButton");
     Run(1.0f);
@@ -107,7 +111,7 @@ TEST_F(TimelinePopupTest, TheAgesButtonOpensTheViewOnTheAnnouncedAgeWithItsPrice
 }
 
 TEST_F(TimelinePopupTest, AnEvolveSlidesToTheNextAgeFillingItsLineThenOpensHomeAndBringsTheButtonBack) {
-    Start(Game::DB::GameData{.CurrentTimeline = 0, .FreeSkip = true});
+    Start(0, true);
     Click("UpgradeTab");
     auto* manager = scene->FindObjectOfType<Game::TimelineSystem::TimelineManager>(true);
     manager->SkipTimeline();
@@ -133,7 +137,7 @@ TEST_F(TimelinePopupTest, AnEvolveSlidesToTheNextAgeFillingItsLineThenOpensHomeA
 }
 
 TEST_F(TimelinePopupTest, AnEvolveFromTheLastAgeSlidesBackToTheFirstWithOnlyItUnlocked) {
-    Start(Game::DB::GameData{.CurrentTimeline = 2, .FreeSkip = true});
+    Start(2, true);
     scene->FindObjectOfType<Game::TimelineSystem::TimelineManager>(true)->SkipTimeline();
     EXPECT_FLOAT_EQ(ContentX(), -2.0f * ViewportWidth()) << "on the last age";
     Run(2.5f);

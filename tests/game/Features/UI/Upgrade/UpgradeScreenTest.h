@@ -37,8 +37,8 @@ protected:
     void Save(const Player& player) const {
         data.Write("GameData.json", "{\"CurrentTimeline\":0,\"CurrentLevel\":" + std::to_string(player.level) +
                                         ",\"Gems\":10,\"GoldCoins\":" + std::to_string(player.gold) +
-                                        ",\"SilverCoins\":20,\"CoinMultiplierType\":0,\"TutorialPlayed\":false,"
-                                        "\"EvolveTutorialPlayed\":false,\"FreeSkip\":" +
+                                        ",\"SilverCoins\":20,\"CoinMultiplierType\":0,\"TutorialPlayed\":true,"
+                                        "\"EvolveTutorialPlayed\":true,\"FreeSkip\":" +
                                         (player.freeSkip ? "true" : "false") + "}");
     }
     void SaveTrap(const char* guid, bool unlocked, int index = 0) const {

@@ -23,8 +23,21 @@ struct TutorialEvents {
     int raised = 0;
 };
 
+// A first tutorial still to be played, which the cards move on with their event.
+class UnplayedTutorial final : public Engine::Component, public Game::UISystem::IUpgradeTutorial {
+public:
+    bool IsTutorialPlayed() const override { return false; }
+    void ContinuePlaying() override {}
+};
+
 class UpgradeCardTest : public UpgradeScreenTest {
 protected:
+    /// The cards meet an unplayed first tutorial instead of the scene's (played) one.
+    void WithUnplayedTutorial() {
+        auto& tutorial = scene->CreateObject("UnplayedTutorial").AddComponent<UnplayedTutorial>();
+        for (UpgradeCard* card : scene->FindObjectsOfType<UpgradeCard>(true))
+            card->SetTutorialManager(Engine::Serialization::InterfaceRef<Game::UISystem::IUpgradeTutorial>(&tutorial));
+    }
     void TearDown() override {
         BusSystem::UpgradeCardInTutorial.Unsubscribe(&events, &TutorialEvents::OnEvent);
         UpgradeScreenTest::TearDown();
@@ -92,6 +105,7 @@ TEST_F(UpgradeCardTest, ACardIsUsableFromItsTrapsEnergyPriceUp) {
 
 TEST_F(UpgradeCardTest, ATapBuysTheNextLevelAndPastTheTopOneMoreAndEachPurchaseMovesTheTutorialOn) {
     Play();
+    WithUnplayedTutorial();
     BusSystem::UpgradeCardInTutorial.Subscribe(&events, &TutorialEvents::OnEvent);
     EXPECT_EQ(RowText("UpgradeCard/Level"), "Level 1");
     int bought = 0;
@@ -157,6 +171,7 @@ TEST_F(UpgradeCardTest, ManyBindingsLeaveOnePressAndOneLevelStart) {
     auto* card = Row("UpgradeCard").GetComponent<UpgradeCard>();
     const auto& receivers = BusSystem::LevelStart.Receivers();
     EXPECT_EQ(std::count(receivers.begin(), receivers.end(), static_cast<const void*>(card)), 1);
+    WithUnplayedTutorial();
     BusSystem::UpgradeCardInTutorial.Subscribe(&events, &TutorialEvents::OnEvent);
     Grant(3);
     Click("UpgradeCard");
