@@ -132,4 +132,26 @@ TEST_F(GoldenFramesTest, TheUpgradeScreenWithACardAffordableAndOneNotAndALevelsC
     ExpectFrameAt({540, 960}, "level-card-row");
 }
 
+TEST_F(GoldenFramesTest, ANewPlayersFirstPromptAndTheAgesViewAfterAnEvolve) {
+    // A new player: the play button lifted above the dark mask, the hand on it.
+    data.Write("GameData.json", R"({"CurrentTimeline":0,"CurrentLevel":0,"Gems":10,"GoldCoins":20,"SilverCoins":20,)"
+                                R"("CoinMultiplierType":0,"TutorialPlayed":false,"EvolveTutorialPlayed":false,"FreeSkip":false})");
+    StartScene();
+    Run(4.0f);
+    ExpectFrameAt({540, 960}, "tutorial-play");
+    ExpectFrameAt({810, 1440}, "tutorial-play-large");
+    TearDownScene();
+
+    // A won level's free evolve from the upgrade screen: the view slides to the second age.
+    data.Write("GameData.json", R"({"CurrentTimeline":0,"CurrentLevel":0,"Gems":10,"GoldCoins":20,"SilverCoins":20,)"
+                                R"("CoinMultiplierType":0,"TutorialPlayed":true,"EvolveTutorialPlayed":true,"FreeSkip":true})");
+    StartScene();
+    Run(3.5f);
+    Click("UpgradeTab");
+    Run(0.6f);
+    Click("EvolveAgeButton");
+    Run(2.5f);
+    ExpectFrameAt({540, 960}, "ages-evolved");
+}
+
 } // namespace

@@ -218,3 +218,51 @@ TEST(ShippedScripts, LoadingTheFirstLevelWritesItsProgressFilesAndSetsADamagedOn
 }
 
 } // namespace
+
+namespace {
+
+TEST(ShippedScripts, ANewPlayerLedOnlyByTheTutorialCompletesItThenEvolvesToTheSecondAge) {
+    Engine::IO::Testing::TemporaryDataFolder data;
+    data.Write("GameData.json", Game::DB::GameDataJson::Write(Game::DB::GameData::NewPlayer()));
+    int status = -1;
+    const std::string out = RunScript("tutorial.txt", data.Path(), status);
+    ASSERT_EQ(status, 0) << out;
+    // Each `ui` is followed by the tap of the one button it shows unlocked, lifted but for home.
+    std::istringstream lines(out);
+    std::string line;
+    int steps = 0;
+    while (std::getline(lines, line)) {
+        if (!line.starts_with(R"({"elements")")) continue;
+        std::string click;
+        while (std::getline(lines, click) && !click.starts_with("click ")) {}
+        const std::string name = click.substr(6, click.find(':') - 6);
+        SCOPED_TRACE(name);
+        std::vector<std::string> unlocked, lifted;
+        const nlohmann::json shown = nlohmann::json::parse(line);
+        for (const auto& element : shown["elements"]) {
+            if (element.value("interactable", false)) unlocked.push_back(element["name"]);
+            if (element.value("sortingOrder", 0) == 1000 && element["kind"] == "button") lifted.push_back(element["name"]);
+        }
+        if (name == "EvolveAgeButton") {
+            EXPECT_EQ(lifted, std::vector<std::string>{name}) << "the evolve tutorial locks nothing else";
+        } else {
+            EXPECT_EQ(unlocked, std::vector<std::string>{name});
+            EXPECT_EQ(lifted, name == "CHomeButton" ? std::vector<std::string>{} : std::vector<std::string>{name});
+        }
+        EXPECT_NE(click.find("hit " + name), std::string::npos) << click;
+        ++steps;
+    }
+    EXPECT_EQ(steps, 5) << out;
+    const nlohmann::json completed = PrintedState(out, 0);
+    EXPECT_EQ(completed["gameData"]["TutorialPlayed"], true) << out;
+    const nlohmann::json evolved = PrintedState(out, 1);
+    EXPECT_EQ(evolved["gameData"]["CurrentTimeline"], 1);
+    EXPECT_EQ(evolved["gameData"]["GoldCoins"], 0);
+    EXPECT_EQ(evolved["gameData"]["EvolveTutorialPlayed"], true);
+    EXPECT_EQ(evolved["level"]["age"], 1);
+    EXPECT_EQ(data.Read("GameData.json"), PrintedRecord(out)) << "the record on disk is the one printed";
+    EXPECT_FALSE(std::filesystem::exists(data / "Bases" / "d29f94d7-b84e-4726-be4a-16b30f6be558.json"))
+        << "the first age's progress is gone";
+}
+
+} // namespace

@@ -21,6 +21,7 @@
 #include "game/Features/UI/Upgrade/BaseCard.h"
 #include "game/Features/UI/Upgrade/EnergyCard.h"
 #include "game/Features/UI/Upgrade/Src/UpgradeCard.h"
+#include "game/Features/UpgradeSystem/UpgradeManager.h"
 
 #include <algorithm>
 #include <string>
@@ -38,6 +39,15 @@ template <class User, class Seam>
 void Connect(Engine::Scene& scene, Seam* tutorial) {
     for (User* user : scene.FindObjectsOfType<User>(true))
         user->SetTutorialManager(Engine::Serialization::InterfaceRef<Seam>(dynamic_cast<Engine::Component*>(tutorial)));
+}
+/// Whether the gold pays for the next level on the scene's `Card`.
+template <class Card>
+bool CanBuyOn(const Engine::Scene& scene, CurrencySystem::CoinManager* coins) {
+    const Card* card = scene.FindObjectOfType<Card>(true);
+    auto* adapter = card ? card->Adapter() : nullptr;
+    if (!adapter || !coins) return false;
+    const int price = UpgradeSystem::UpgradeManager::GetPrice(*adapter);
+    return price >= 0 && !UpgradeSystem::UpgradeManager::IsLevelMaxed(*adapter) && coins->CanAffordGoldCoin(price);
 }
 } // namespace
 
@@ -137,12 +147,21 @@ void TutorialManager::ShowUserInput(int userInputIndex, bool stopTime) {
         AddCanvasCmp(ButtonObject(kUpgradeTab));
         break;
     case 3:
+        // A purchase the gold cannot pay is passed over: no player is locked in front of it.
+        if (!CanBuyOn<UISystem::BaseCard>(GetScene(), Coins())) {
+            ShowUserInput(4, false);
+            return;
+        }
         SetInteractable(kUpgradeBase, true);
         ShowHand(_upgradeBaseHandIcon, kUpgradeBase, true);
         AddCanvasCmp(ButtonObject(kUpgradeBase));
         ShowObject(_tutorialTextUpgradeBase, true);
         break;
     case 4:
+        if (!CanBuyOn<UISystem::EnergyCard>(GetScene(), Coins())) {
+            CompleteTutorial();
+            return;
+        }
         SetInteractable(kUpgradeGear, true);
         ShowHand(_upgradeGearHandIcon, kUpgradeGear, true);
         AddCanvasCmp(GearCard());
@@ -209,7 +228,7 @@ void TutorialManager::OnReturnMenu() {
 void TutorialManager::TryStartEvolveTutorial() {
     const DB::GameData* record = _localDB ? _localDB->GameData().get() : nullptr;
     if (!record || _isEvolveTutorialPlaying || _isEvolveTutorialPlayed || record->EvolveTutorialPlayed) return;
-    CurrencySystem::CoinManager* coins = _coinSystem ? _coinSystem->GetCoinManager() : nullptr;
+    CurrencySystem::CoinManager* coins = Coins();
     const int price = _timelineManager ? _timelineManager->UpgradeToNextPrice() : 0;
     if (!record->FreeSkip && !(coins && coins->CanAffordGoldCoin(price))) return;
     _isEvolveTutorialPlaying = true;
@@ -238,6 +257,10 @@ void TutorialManager::FinishEvolveTutorial() {
     SaveRecord();
     BusSystem::CallAllowAnyClicks();
     RestoreButtonsInteractability();
+}
+
+CurrencySystem::CoinManager* TutorialManager::Coins() const {
+    return _coinSystem ? _coinSystem->GetCoinManager() : nullptr;
 }
 
 void TutorialManager::SaveRecord() {

@@ -21,7 +21,8 @@ namespace Game::TutorialSystem {
 
 /// The two tutorials of a new player. The first: press Play; in the first level use the in-level
 /// card once energy suffices (the game stands still meanwhile); at the level's end press home;
-/// open the upgrade tab; upgrade the base; upgrade the gear flow. At each step every button but
+/// open the upgrade tab; upgrade the base; upgrade the gear flow (each passed over when the gold
+/// cannot pay for it). At each step every button but
 /// the one to press is locked, a pulsing hand points at it and it is lifted above a dark mask;
 /// completion is saved in the record. The evolve tutorial then points at the upgrade tab and the
 /// evolve button the first time the player is back at the menu and can evolve. The other
@@ -92,6 +93,7 @@ private:
     void RemoveCanvasCmp(Engine::GameObject* object);
     void ShowMask();
     void SaveRecord();
+    CurrencySystem::CoinManager* Coins() const;
 
     Engine::Ref<CurrencySystem::CoinSystemBehaviour> _coinSystem;
     Engine::Ref<TimelineSystem::TimelineManager> _timelineManager;

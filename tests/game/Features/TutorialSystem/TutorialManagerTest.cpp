@@ -95,7 +95,9 @@ TEST_F(TutorialManagerTest, ANewPlayerMayPressOnlyPlayLiftedWithItsHandAndPlayRe
 }
 
 TEST_F(TutorialManagerTest, EachStepUnlocksOneButtonPointsAtItLiftsItAndShowsItsText) {
-    Start(Game::DB::GameData::NewPlayer());
+    Game::DB::GameData rich = Game::DB::GameData::NewPlayer();
+    rich.GoldCoins = 200; // the base's and the gear's next levels are affordable
+    Start(rich);
     Click("PlayButton");
     struct Step {
         int step;
@@ -142,6 +144,33 @@ TEST_F(TutorialManagerTest, EachStepUnlocksOneButtonPointsAtItLiftsItAndShowsIts
     EXPECT_TRUE(ButtonNamed("ShopTab")->Interactable()) << "every button as it was at the start";
 }
 
+TEST_F(TutorialManagerTest, ThePurchasesTheGoldCannotPayArePassedOverSoNoPlayerIsLockedInFrontOfThem) {
+    struct Case {
+        int gold;
+        int nextStep; // after the upgrade tab; 5: complete
+    };
+    for (const Case c : {Case{20, 5}, Case{40, 3}}) { // the base's next level costs 40, the gear's 50
+        SCOPED_TRACE(c.gold);
+        Game::DB::GameData record = Game::DB::GameData::NewPlayer();
+        record.GoldCoins = c.gold;
+        Start(record);
+        scene->FindObject("PlayButtonHand", true)->SetActive(false); // the level itself is left out
+        Tutorial().ShowUserInput(1, false); // as a level's end shows it
+        Tutorial().ContinuePlaying();       // home pressed: the upgrade tab's step
+        Run(0.1f);
+        Click("UpgradeTab");
+        Run(0.6f);
+        EXPECT_EQ(Tutorial().IsTutorialPlayed(), c.nextStep == 5);
+        EXPECT_EQ(ShownHands(), c.nextStep == 5 ? Names{} : Names{"UpgradeBaseHand"});
+        if (c.nextStep == 3) {
+            Click("UpgradeBaseButton"); // 0 gold left: the gear step is passed over
+            EXPECT_TRUE(Tutorial().IsTutorialPlayed());
+        }
+        EXPECT_TRUE(Saved().TutorialPlayed);
+        TearDownScene();
+    }
+}
+
 TEST_F(TutorialManagerTest, AReturningPlayerIsLetFreeAndMissingButtonsAreNamedWithoutLockingAnyone) {
     Game::DB::GameData played = Game::DB::GameData::NewPlayer();
     played.TutorialPlayed = true;
@@ -182,7 +211,9 @@ TEST_F(TutorialManagerTest, TheDebugConsolesButtonsAreNeverLockedEvenUnderATutor
 }
 
 TEST_F(TutorialManagerTest, LiftingTwiceIsHarmlessAndTheUnliftRemovesExactlyWhatItAdded) {
-    Start(Game::DB::GameData::NewPlayer());
+    Game::DB::GameData rich = Game::DB::GameData::NewPlayer();
+    rich.GoldCoins = 200;
+    Start(rich);
     Engine::GameObject& play = ButtonNamed("PlayButton")->GetGameObject();
     BusSystem::CallReturnMenu(); // nothing for the evolve tutorial yet
     Tutorial().ShowUserInput(2, false);

@@ -36,12 +36,12 @@ protected:
     }
 
     void StartOnTheMenus() {
+        // No head-start offer at a level's start: only the menus these tests open.
+        data.Write("remote-config.json", R"({"RewardedEnergyData": ""})");
         StartScene();
         Run(3.5f);
     }
     void StartALevel() {
-        // No head-start offer at the level's start: only the menus these tests open.
-        data.Write("remote-config.json", R"({"RewardedEnergyData": ""})");
         StartOnTheMenus();
         Click("PlayButton");
         Run(1.0f);

@@ -30,6 +30,12 @@ protected:
         StartScene();
         Run(3.5f); // past the splash
     }
+    /// The upgrade screen's evolve button pressed.
+    void Evolve() {
+        Click("UpgradeTab");
+        Run(0.6f);
+        Click("EvolveAgeButton");
+    }
     Engine::Transform& Content() {
         return *scene->FindObject("TimelineManager", true)->GetTransform().Find("AgesView/Frame/Viewport/Content");
     }
@@ -112,9 +118,7 @@ TEST_F(TimelinePopupTest, TheAgesButtonOpensTheViewOnTheAnnouncedAgeWithItsPrice
 
 TEST_F(TimelinePopupTest, AnEvolveSlidesToTheNextAgeFillingItsLineThenOpensHomeAndBringsTheButtonBack) {
     Start(0, true);
-    Click("UpgradeTab");
-    auto* manager = scene->FindObjectOfType<Game::TimelineSystem::TimelineManager>(true);
-    manager->SkipTimeline();
+    Evolve();
     const float w = ViewportWidth();
     EXPECT_FLOAT_EQ(ContentX(), 0.0f) << "on the age left";
     EXPECT_EQ(ButtonScale(), 0.0f);
@@ -138,7 +142,7 @@ TEST_F(TimelinePopupTest, AnEvolveSlidesToTheNextAgeFillingItsLineThenOpensHomeA
 
 TEST_F(TimelinePopupTest, AnEvolveFromTheLastAgeSlidesBackToTheFirstWithOnlyItUnlocked) {
     Start(2, true);
-    scene->FindObjectOfType<Game::TimelineSystem::TimelineManager>(true)->SkipTimeline();
+    Evolve();
     EXPECT_FLOAT_EQ(ContentX(), -2.0f * ViewportWidth()) << "on the last age";
     Run(2.5f);
     EXPECT_FLOAT_EQ(ContentX(), 0.0f);
