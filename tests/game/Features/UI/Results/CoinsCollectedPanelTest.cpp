@@ -160,4 +160,30 @@ TEST_F(CoinsCollectedPanelTest, TheDoubleButtonIsHiddenWhileNoVideoIsReady) {
     EXPECT_TRUE(Shown("DoubleButton"));
 }
 
+// Records the calls the panel makes into the first tutorial, still running.
+class RecordingTutorial final : public Engine::Component, public Game::Features::EnergySystem::ITutorialSteps {
+public:
+    std::vector<std::string> calls;
+    bool IsTutorialPlayed() const override { return false; }
+    void ShowUserInput(int step, bool stopTime) override {
+        calls.push_back("ShowUserInput " + std::to_string(step) + (stopTime ? " stopping time" : ""));
+    }
+    void ContinuePlaying() override { calls.emplace_back("ContinuePlaying"); }
+};
+
+TEST_F(CoinsCollectedPanelTest, DuringTheFirstTutorialThePanelIsItsStepWithoutTheVideoAndHomeMovesItOn) {
+    StartScene();
+    Run(3.5f);
+    auto& tutorial = scene->CreateObject("Tutorial").AddComponent<RecordingTutorial>();
+    Panel().SetTutorialManager(Game::UISystem::FirstTutorialRef(&tutorial));
+    Click("PlayButton");
+    Run(1.0f);
+    BusSystem::CallLevelLose(false);
+    Run(1.0f);
+    EXPECT_EQ(tutorial.calls, std::vector<std::string>{"ShowUserInput 1"}) << "the home step, time running";
+    EXPECT_FALSE(Shown("DoubleButton")) << "no video during the tutorial";
+    Click("CHomeButton");
+    EXPECT_EQ(tutorial.calls, (std::vector<std::string>{"ShowUserInput 1", "ContinuePlaying"}));
+}
+
 } // namespace
