@@ -20,8 +20,9 @@ class DesktopAdMediation;
 /// to its end and one to close it early (which grants nothing). Hidden while no video shows.
 class DesktopAdOverlay final : public Component {
 public:
-    /// Canvases at or above this order draw under it.
-    static constexpr int kSortingOrder = 1000;
+    /// Its canvas's order: above every canvas of the game (a video covers the whole app, a
+    /// tutorial's hand and lifted buttons too), which keep their orders below it.
+    static constexpr int kSortingOrder = 10000;
 
     /// Adds the overlay's objects ("DesktopAdOverlay", its canvas "AdOverlay" with "AdWatchButton"
     /// and "AdCloseButton") to `scene`, over `ads`.
