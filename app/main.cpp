@@ -7,6 +7,7 @@
 #include "app/ProcessClock.h"
 #include "app/RenderWords.h"
 #include "app/ScriptDriver.h"
+#include "app/StoreWords.h"
 #include "app/UIWords.h"
 #include "app/UpgradeWords.h"
 #include "engine/debug/DebugConsole.h"
@@ -46,6 +47,7 @@ int RunScript(App::GameSession& session, std::istream& script) {
     App::AddUpgradeWords(driver);
     App::AddUIWords(driver);
     App::AddAdWords(driver);
+    App::AddStoreWords(driver);
     return driver.Run(script);
 }
 

@@ -8,6 +8,7 @@
 #include "game/DisableMovementZone.h"
 #include "game/Features/CorvaneSDK/CorvaneSDKSettings.h"
 #include "game/Features/CorvaneSDK/Firebase/RemoteDataContainer.h"
+#include "game/Features/CorvaneSDK/StoreCatalogue.h"
 #include "game/Features/BaseSystem/BaseData.h"
 #include "game/Features/BaseSystem/BaseManager.h"
 #include "game/Features/CurrencySystem/CoinObjectManager2D.h"
@@ -116,10 +117,11 @@ void RegisterGameTypes() {
     // The interface.
     UISystem::RegisterInterfaceTypes(types);
 
-    // Publisher services: the facade's settings and the remote values' authored defaults.
+    // Publisher services: the facade's settings, the remote values' authored defaults and the store's catalogue.
     types.AddAsset<CorvaneSDK::CorvaneSDKSettings>(std::string(CorvaneSDK::CorvaneSDKSettings::kTypeName));
     types.AddAsset<CorvaneSDK::Firebase::RemoteDataContainer>(
         std::string(CorvaneSDK::Firebase::RemoteDataContainer::kTypeName));
+    types.AddAsset<CorvaneSDK::StoreCatalogue>(std::string(CorvaneSDK::StoreCatalogue::kTypeName));
 }
 
 } // namespace Game

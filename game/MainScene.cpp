@@ -17,6 +17,8 @@
 #include "game/Features/Main/AudioManager.h"
 #include "game/Features/Main/Vibration.h"
 #include "game/Features/TrapSystem/TrapManager.h"
+#include "game/Features/UI/Shop/DesktopStoreOverlay.h"
+#include "game/Features/UI/Shop/PlatformStore.h"
 #include "game/Features/UI/Src/InterfaceScene.h"
 #include "game/GameAssets.h"
 
@@ -24,8 +26,10 @@ namespace Game {
 
 void BuildMainScene(Engine::Scene& scene) {
     scene.BeginLoad();
-    // Publisher services: the facade over the desktop simulators; it starts on its own.
-    CorvaneSDK::CreateDesktopCorvaneSDK(scene);
+    // Publisher services: the facade over the desktop simulators; it starts on its own. The
+    // store's purchases and reviews go through the scene's platform store.
+    const CorvaneSDK::DesktopCorvaneSDK sdk = CorvaneSDK::CreateDesktopCorvaneSDK(scene);
+    scene.CreateObject("PlatformStore").AddComponent<Shop::PlatformStore>(sdk.services->store, sdk.services->reviewService);
     {
         // Sound and vibration: both switches read from one preference store; the desktop has no
         // motor, so its haptics only count the pulses.
@@ -51,6 +55,7 @@ void BuildMainScene(Engine::Scene& scene) {
     if (auto* effect = coinEffect ? coinEffect->GetComponent<CurrencySystem::CoinObjectManager2D>() : nullptr)
         coins.SetCoinEffect(Engine::Serialization::InterfaceRef<CurrencySystem::ICoinManagerUser>(effect));
     UISystem::BuildInterface(scene);
+    Shop::PlaceDesktopStoreOverlay(scene, sdk.store);
     scene.CreateObject("LevelSystem").AddComponent<LevelSystem::LevelSystemBehaviour>().FindReferences();
     scene.CreateObject("Bootstrapper").AddComponent<Bootstrapper::Bootstrapper>().FindReferences();
     scene.EndLoad();

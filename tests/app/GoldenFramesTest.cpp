@@ -2,7 +2,8 @@
 // tests/golden/ within a tolerance: the splash, the home screen over the first level (at the phone
 // frame's size and larger), the level some seconds after the play button was pressed with the top
 // bar over it, the settings, the result panel after a win, the upgrade screen and a level's card
-// row. After a deliberate change of the look, run the test with
+// row, the shop screen with its offers and the coin offers of a trap's unlock short of gold. After
+// a deliberate change of the look, run the test with
 // LANE_UPDATE_GOLDEN=1 to write new pictures, look at them, and commit them.
 #include "engine/render/Image.h"
 #include "engine/render/OffscreenTarget.h"
@@ -152,6 +153,21 @@ TEST_F(GoldenFramesTest, ANewPlayersFirstPromptAndTheAgesViewAfterAnEvolve) {
     Click("EvolveAgeButton");
     Run(2.5f);
     ExpectFrameAt({540, 960}, "ages-evolved");
+}
+
+TEST_F(GoldenFramesTest, TheShopScreenAtTwoSizesThenTheCoinOffersOfATrapUnlockShortOfGold) {
+    StartScene();
+    Run(3.5f);
+    Click("ShopTab");
+    Run(1.0f);
+    ExpectFrameAt({540, 960}, "shop");
+    ExpectFrameAt({810, 1440}, "shop-large");
+    Run(0.1f); // a pass at the screen's own size, so the tap lands where it would
+    Click("UpgradeTab");
+    Run(0.6f);
+    Click("UnlockTrapButton2"); // the hammer's unlock, 150 gold of the 20 there are
+    Run(1.0f);
+    ExpectFrameAt({540, 960}, "coin-offers");
 }
 
 } // namespace

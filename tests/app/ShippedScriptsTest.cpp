@@ -2,7 +2,7 @@
 // started from the home screen's play button: alone the base falls, helped with energy the level
 // is won; its result panel's buttons and the in-game menu's restart tapped; and every time the
 // record on disk is the one printed; and upgrades bought by taps on the upgrade screen and the
-// level's card row, kept across a restart.
+// level's card row, kept across a restart; the shop's purchases over the store's decided answers.
 #include "game/Features/DB/Local/GameDataJson.h"
 #include "tests/support/GameSceneTest.h"
 #include "tests/support/TemporaryDataFolder.h"
@@ -215,6 +215,24 @@ TEST(ShippedScripts, LoadingTheFirstLevelWritesItsProgressFilesAndSetsADamagedOn
                 << "a new file with default progress";
         }
     }
+}
+
+TEST(ShippedScripts, ATrapShortOfGoldOffersCoinsThenTheShopSellsAPackRefusesAFailedPurchaseAndDoublesTheNextLevel) {
+    Engine::IO::Testing::TemporaryDataFolder data;
+    int status = -1;
+    const std::string out = RunScript("shop.txt", data.Path(), status);
+    ASSERT_EQ(status, 0) << out;
+    for (const char* line : {R"("text":"Missing Coins 130")", "click CoinOffersCloseButton: hit CoinOffersCloseButton\n",
+                             "store: the next purchase completes\nclick BuySmallPack: hit BuySmallPack\n",
+                             "store: the next purchase fails\nclick BuyMediumPack: hit BuyMediumPack\n",
+                             "click BuyDoubleCoins: BuyDoubleCoins is hidden\n", "event LevelWin\n",
+                             // first-level-helped.txt collects 7 in the same play
+                             "bank: 14 collected, gold now 534, saved\n"})
+        EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
+    // The pack's 500 stays through the failed purchase; the bundle's multiplier is on the record.
+    EXPECT_EQ(out.find(R"("GoldCoins":1520)"), std::string::npos) << out;
+    EXPECT_NE(out.find(R"("GoldCoins":520,"SilverCoins":20,"CoinMultiplierType":1)"), std::string::npos) << out;
+    EXPECT_EQ(data.Read("GameData.json"), PrintedRecord(out)) << "the record on disk is the one printed";
 }
 
 } // namespace

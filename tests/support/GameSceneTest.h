@@ -38,6 +38,8 @@ protected:
     Engine::Scene& StartScene() {
         if (!std::filesystem::exists(data / "GameData.json"))
             data.Write("GameData.json", Game::DB::GameDataJson::Write(ReturningPlayer()));
+        // Long past the review prompt, which would cover the screen at the third start.
+        if (!std::filesystem::exists(data / "preferences.json")) data.Write("preferences.json", R"({"ReviewPrompt": 1000})");
         return StartNewPlayerScene();
     }
     /// The main scene over the record in the data folder, a new player's (who meets the tutorial)

@@ -23,6 +23,7 @@ void Bootstrapper::FindReferences() {
     Main::FillFromScene(scene, _splashPanel, "Bootstrapper", "_splashPanel");
     Main::FillFromScene(scene, _timelineManager, "Bootstrapper", "_timelineManager");
     if (auto* timelines = _timelineManager.Get()) timelines->FindReferences();
+    Main::FillFromScene(scene, _reviewPrompt, "Bootstrapper", "_reviewPrompt");
 }
 
 void Bootstrapper::Awake() {
@@ -48,6 +49,8 @@ void Bootstrapper::Awake() {
     if (_uiSystemBehaviour) _uiSystemBehaviour->Construct();
     if (_levelSystemBehaviour) _levelSystemBehaviour->Construct();
     if (_timelineManager) _timelineManager->Initialize(_localDB->GameData());
+    // Waits for the publisher services on its own; start-up goes on at once.
+    if (_reviewPrompt) _reviewPrompt->Initialize();
     BusSystem::CallLevelLoad(record.CurrentTimeline, record.CurrentLevel);
     if (_splashPanel) _splashPanel->DisableSplash();
     BusSystem::CallAppLoadComplete();

@@ -7,6 +7,7 @@
 #include "game/Features/LevelSystem/LevelSystemBehaviour.h"
 #include "game/Features/TimelineSystem/TimelineManager.h"
 #include "game/Features/TrapSystem/TrapManager.h"
+#include "game/Features/UI/Review/ReviewPrompt.h"
 #include "game/Features/UI/Splash/SplashPanel.h"
 #include "game/Features/UI/Src/UISystemBehaviour.h"
 
@@ -38,6 +39,7 @@ private:
     Engine::Ref<UISystem::UISystemBehaviour> _uiSystemBehaviour;
     Engine::Ref<UI::SplashPanel> _splashPanel;
     Engine::Ref<TimelineSystem::TimelineManager> _timelineManager;
+    Engine::Ref<UISystem::ReviewPrompt> _reviewPrompt;
 };
 
 } // namespace Game::Bootstrapper

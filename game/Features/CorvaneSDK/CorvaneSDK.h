@@ -52,6 +52,12 @@ public:
 
     /// No value until the start-up chain ends, then true; never false.
     std::optional<bool> IsInitialized;
+    /// Whether there is a live facade whose start-up chain has ended: the readers of remote values
+    /// and the offers wait for this, polled once a frame.
+    static bool IsReady() {
+        const CorvaneSDK* sdk = Instance();
+        return sdk && sdk->IsInitialized.value_or(false);
+    }
 
     /// Asks for a rewarded video to be loaded; nothing before the ads step.
     void RequestRw();

@@ -16,6 +16,9 @@ class GlobalPopupController final : public Engine::Component {
 public:
     static GlobalPopupController* Instance() { return _instance.Get(); }
 
+    /// Adds `popup` to the end of the registered popups: a popup of a template of its own, placed
+    /// under the popups' canvas, which the canvas's document cannot name.
+    void Register(Engine::Transform& popup) { _popups.emplace_back(&popup); }
     /// Closes every registered popup in order (its closing runs whether or not it was open),
     /// leaving out `caller` when `excludeCaller`.
     void KillPopups(const Engine::Transform* caller, bool excludeCaller);

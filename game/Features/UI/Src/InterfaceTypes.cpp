@@ -1,6 +1,9 @@
 #include "game/Features/UI/Src/InterfaceTypes.h"
 
 #include "engine/serialization/TypeRegistry.h"
+#include "game/Features/PowerupSystem/Powerup.h"
+#include "game/Features/PowerupSystem/PowerupData.h"
+#include "game/Features/PowerupSystem/PowerupSelector.h"
 #include "game/Features/TutorialSystem/HandAnimation.h"
 #include "game/Features/TutorialSystem/TutorialManager.h"
 #include "game/Features/UI/Animations/ButtonAnimator.h"
@@ -13,18 +16,33 @@
 #include "game/Features/UI/Game/GamePanel.h"
 #include "game/Features/UI/Game/WaveLabel.h"
 #include "game/Features/UI/Game/WaveProgressBar.h"
+#include "game/Features/UI/GlobalPopups/BundleShopPopup.h"
+#include "game/Features/UI/GlobalPopups/CoinOfferPanel.h"
+#include "game/Features/UI/GlobalPopups/CoinShopPopup.h"
 #include "game/Features/UI/GlobalPopups/ExchangePopup.h"
 #include "game/Features/UI/GlobalPopups/GlobalPopupController.h"
+#include "game/Features/UI/GlobalPopups/IAPCoinOffersPopup.h"
 #include "game/Features/UI/GlobalPopups/InfoPopup.h"
 #include "game/Features/UI/GlobalPopups/TwoOptionsPopup.h"
 #include "game/Features/UI/Headstart/HeadstartPopup.h"
 #include "game/Features/UI/Home/HomePanel.h"
+#include "game/Features/UI/Particles/UIConfettiManager.h"
+#include "game/Features/UI/Powerups/PowerupCard.h"
+#include "game/Features/UI/Powerups/PowerupsBetweenWavesPopup.h"
 #include "game/Features/UI/Results/CoinsCollectedPanel.h"
 #include "game/Features/UI/Results/LevelLosePanel.h"
 #include "game/Features/UI/Results/LevelWinPanel.h"
+#include "game/Features/UI/Review/ReviewPrompt.h"
+#include "game/Features/UI/Review/ReviewService.h"
 #include "game/Features/UI/Rewarded/RwPopup.h"
 #include "game/Features/UI/Settings/SettingsPopup.h"
 #include "game/Features/UI/Settings/Switch.h"
+#include "game/Features/UI/Shop/DesktopStoreOverlay.h"
+#include "game/Features/UI/Shop/GemBundle.h"
+#include "game/Features/UI/Shop/PurchasableProduct.h"
+#include "game/Features/UI/Shop/ShopBundleBehaviour.h"
+#include "game/Features/UI/Shop/ShopItem.h"
+#include "game/Features/UI/Shop/ShopManager.h"
 #include "game/Features/UI/Shop/ShopPanel.h"
 #include "game/Features/UI/Splash/SplashPanel.h"
 #include "game/Features/UI/Tabs/TabNavigator.h"
@@ -102,6 +120,31 @@ void RegisterInterfaceTypes(Engine::Serialization::TypeRegistry& types) {
     // The tutorial.
     types.AddComponent<TutorialSystem::TutorialManager>("TutorialManager");
     types.AddComponent<TutorialSystem::HandAnimation>("HandAnimation");
+
+    // The shop: its offers and their cards, the coin popups, the confetti, and the desktop
+    // store's confirm sheet.
+    types.AddComponent<ShopManager>("ShopManager");
+    types.AddComponent<Shop::GemBundle>("GemBundle");
+    types.AddComponent<Shop::ShopBundleBehaviour>("ShopBundleBehaviour");
+    types.AddComponent<Shop::PurchasableProduct>("PurchasableProduct");
+    types.AddComponent<ShopItem>("ShopItem");
+    types.AddComponent<CoinShopPopup>("CoinShopPopup");
+    types.AddComponent<BundleShopPopup>("BundleShopPopup");
+    types.AddComponent<CoinOfferPanel>("CoinOfferPanel");
+    types.AddComponent<IAPCoinOffersPopup>("IAPCoinOffersPopup");
+    types.AddComponent<UI::UIConfettiManager>("UIConfettiManager");
+    types.AddComponent<Shop::DesktopStoreOverlay>("DesktopStoreOverlay");
+
+    // The review prompt.
+    types.AddComponent<ReviewPrompt>("ReviewPrompt");
+    types.AddComponent<ReviewService>("ReviewService");
+
+    // The powerups between waves.
+    types.AddAsset<PowerupSystem::PowerupData>("PowerupData");
+    types.AddComponent<PowerupSystem::Powerup>("Powerup");
+    types.AddComponent<PowerupSystem::PowerupSelector>("PowerupSelector");
+    types.AddComponent<PowerupCard>("PowerupCard");
+    types.AddComponent<PowerupsBetweenWavesPopup>("PowerupsBetweenWavesPopup");
 }
 
 } // namespace Game::UISystem

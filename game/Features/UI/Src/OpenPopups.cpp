@@ -1,13 +1,17 @@
 #include "game/Features/UI/Src/OpenPopups.h"
 
 #include "engine/core/Scene.h"
+#include "game/Features/UI/GlobalPopups/BundleShopPopup.h"
+#include "game/Features/UI/GlobalPopups/CoinShopPopup.h"
 #include "game/Features/UI/GlobalPopups/ExchangePopup.h"
+#include "game/Features/UI/GlobalPopups/IAPCoinOffersPopup.h"
 #include "game/Features/UI/GlobalPopups/InfoPopup.h"
 #include "game/Features/UI/GlobalPopups/TwoOptionsPopup.h"
 #include "game/Features/UI/Headstart/HeadstartPopup.h"
 #include "game/Features/UI/Results/CoinsCollectedPanel.h"
 #include "game/Features/UI/Results/LevelLosePanel.h"
 #include "game/Features/UI/Results/LevelWinPanel.h"
+#include "game/Features/UI/Review/ReviewPrompt.h"
 #include "game/Features/UI/Rewarded/RwPopup.h"
 #include "game/Features/UI/Settings/SettingsPopup.h"
 
@@ -34,6 +38,10 @@ std::vector<std::string> OpenPopups(const Engine::Scene& scene) {
     AddIfOpen<InfoPopup>(scene, "InfoPopup", open);
     AddIfOpen<TwoOptionsPopup>(scene, "TwoOptionsPopup", open);
     AddIfOpen<ExchangePopup>(scene, "ExchangePopup", open);
+    AddIfOpen<CoinShopPopup>(scene, "CoinShopPopup", open);
+    AddIfOpen<BundleShopPopup>(scene, "BundleShopPopup", open);
+    AddIfOpen<IAPCoinOffersPopup>(scene, "IAPCoinOffersPopup", open);
+    AddIfOpen<ReviewPrompt>(scene, "ReviewPrompt", open);
     return open;
 }
 

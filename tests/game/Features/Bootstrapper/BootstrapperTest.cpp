@@ -75,6 +75,7 @@ TEST(BootstrapperWiring, AMissingReferenceIsNamedAndStartUpStopsWithoutCrashing)
                                         "Bootstrapper: the scene has nothing for _uiSystemBehaviour.",
                                         "Bootstrapper: the scene has nothing for _splashPanel.",
                                         "Bootstrapper: the scene has nothing for _timelineManager.",
+                                        "Bootstrapper: the scene has nothing for _reviewPrompt.",
                                         "Bootstrapper: start-up stopped: _localDB is not set."}));
 }
 
