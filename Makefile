@@ -3,12 +3,13 @@ BUILD      ?= build
 BUILD_SAN  ?= build-sanitize
 BUILD_REL  ?= build-release
 BUILD_BENCH ?= build-bench
+BUILD_CLANG ?= build-clang
 BENCH_RUNS ?= 9
 JOBS       ?= $(shell nproc)
 # Our own builds hold every warning as an error; a plain cmake build does not.
 CONFIGURE   = cmake -S . -G Ninja -Wno-dev -DLANE_WERROR=ON
 
-.PHONY: setup build play test build-release test-release test-install test-sanitize bench bench-build bench-frame bench-step bench-level bench-alloc bench-ui check-assets clean
+.PHONY: setup build play test build-release test-release test-install test-sanitize test-clang bench bench-build bench-frame bench-step bench-level bench-alloc bench-ui check-assets clean
 
 setup:
 	@bash scripts/setup.sh
@@ -45,6 +46,12 @@ test-sanitize: setup
 	@cmake --build $(BUILD_SAN) -j $(JOBS)
 	ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
 
+# The whole suite built by clang, which must take the code as GCC does.
+test-clang: setup
+	@$(CONFIGURE) -B $(BUILD_CLANG) -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@cmake --build $(BUILD_CLANG) -j $(JOBS)
+	ctest --test-dir $(BUILD_CLANG) --output-on-failure -j $(JOBS)
+
 # The benchmarks under bench/, built apart with Google Benchmark. Each target prints the median and
 # the minimum of BENCH_RUNS repetitions; `make bench` runs them all.
 BENCH = ./$(BUILD_BENCH)/lane_bench --benchmark_repetitions=$(BENCH_RUNS) --benchmark_report_aggregates_only=true
@@ -80,4 +87,4 @@ bench: bench-build
 	@bench/level.sh ./$(BUILD_BENCH)/lane-defence $(BENCH_RUNS)
 
 clean:
-	rm -rf $(BUILD) $(BUILD_REL) $(BUILD_SAN) $(BUILD_BENCH)
+	rm -rf $(BUILD) $(BUILD_REL) $(BUILD_SAN) $(BUILD_BENCH) $(BUILD_CLANG)

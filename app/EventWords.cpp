@@ -30,17 +30,20 @@ const char* KindName() {
 using Raise = std::function<std::string(const std::string& name, const std::vector<std::string>&)>;
 
 template <class... Params>
-Raise MakeRaise(void (*raiser)(Params...)) {
-    return [raiser](const std::string& name, const std::vector<std::string>& args) -> std::string {
-        if constexpr (!(kTextual<std::decay_t<Params>> && ...)) {
+Raise MakeRaise([[maybe_unused]] void (*raiser)(Params...)) {
+    if constexpr (!(kTextual<std::decay_t<Params>> && ...)) {
+        return [](const std::string& name, const std::vector<std::string>&) -> std::string {
             return "event " + name + " carries game objects and cannot be raised from a script";
-        } else {
+        };
+    } else {
+        return [raiser](const std::string& name, const std::vector<std::string>& args) -> std::string {
             if (args.size() != sizeof...(Params))
                 return "event " + name + " takes " + std::to_string(sizeof...(Params)) + " argument(s), got " +
                        std::to_string(args.size());
             std::string error;
             std::size_t index = 0;
-            auto parseOne = [&]<class T>(std::type_identity<T>) -> T {
+            // Unused for an event without parameters: the expansion below is empty.
+            [[maybe_unused]] auto parseOne = [&]<class T>(std::type_identity<T>) -> T {
                 const std::string& text = args[index++];
                 auto value = ParseArgument<T>(text);
                 if (!value && error.empty())
@@ -53,8 +56,8 @@ Raise MakeRaise(void (*raiser)(Params...)) {
             if (!error.empty()) return error;
             std::apply(raiser, values);
             return {};
-        }
-    };
+        };
+    }
 }
 
 const std::map<std::string, Raise, std::less<>>& Raisers() {

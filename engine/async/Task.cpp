@@ -72,8 +72,8 @@ void TaskPromise::unhandled_exception() {
     } catch (...) {
         what = "an exception that is not a std::exception";
     }
-    Log::Error("Task " + std::string(_origin.function_name()) + " (" + _origin.file_name() + ":" +
-               std::to_string(_origin.line()) + ") failed: " + what);
+    Log::Error("Task " + std::string(_origin.function) + " (" + _origin.file + ":" + std::to_string(_origin.line) +
+               ") failed: " + what);
 }
 
 void TaskPromise::Stop(std::coroutine_handle<TaskPromise> task, TaskStatus status) {

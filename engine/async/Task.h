@@ -1,7 +1,6 @@
 #pragma once
 #include <concepts>
 #include <coroutine>
-#include <source_location>
 #include <type_traits>
 
 namespace Engine {
@@ -95,8 +94,20 @@ private:
 /// that observes it and the waiter to tell when it ends.
 class TaskPromise {
 public:
+    /// Where a coroutine is written, for its error messages. The compilers' own builtins fill it
+    /// (std::source_location is not offered to clang by every standard library yet).
+    struct Origin {
+        const char* file;
+        int line;
+        const char* function;
+        static constexpr Origin Here(const char* file = __builtin_FILE(), int line = __builtin_LINE(),
+                                     const char* function = __builtin_FUNCTION()) {
+            return {file, line, function};
+        }
+    };
+
     /// The compiler fills `origin` with the coroutine's own name and position.
-    explicit TaskPromise(std::source_location origin = std::source_location::current()) : _origin(origin) {}
+    explicit TaskPromise(Origin origin = Origin::Here()) : _origin(origin) {}
     TaskPromise(const TaskPromise&) = delete;
     TaskPromise& operator=(const TaskPromise&) = delete;
     /// Publishes the end state to the Task and stops the waiter unless the task completed.
@@ -133,7 +144,7 @@ private:
         void await_resume() const noexcept {}
     };
 
-    std::source_location _origin;
+    Origin _origin;
     TaskStatus _status = TaskStatus::Running;
     Task* _task = nullptr;
     TaskWaiter* _waiter = nullptr;

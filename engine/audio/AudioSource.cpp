@@ -19,7 +19,7 @@ bool AudioSource::CanPlay(std::string_view operation) const {
     return false;
 }
 
-AudioSource::Sound AudioSource::Start(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
+AudioSource::Sound AudioSource::StartSound(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
     _startedSinceStop = true;
     const Voice voice = AudioDevice::Start(*clip, volume, loop);
     return {voice, std::move(clip)};
@@ -29,7 +29,7 @@ void AudioSource::Play() {
     if (!_clip || !CanPlay("Play")) return;
     AudioDevice::Halt(_played.voice);
     AudioRecording::Record({AudioCueKind::Play, Name(), _clip->Name(), _volume, _loop});
-    _played = Start(_clip, _volume, _loop);
+    _played = StartSound(_clip, _volume, _loop);
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
@@ -37,7 +37,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
     const float volume = std::clamp(_volume * volumeScale, 0.0f, 1.0f);
     AudioRecording::Record({AudioCueKind::OneShot, Name(), clip->Name(), volume, false});
     std::erase_if(_oneShots, [](const Sound& sound) { return !AudioDevice::IsSounding(sound.voice); });
-    _oneShots.push_back(Start(std::move(clip), volume, false));
+    _oneShots.push_back(StartSound(std::move(clip), volume, false));
 }
 
 void AudioSource::Stop() {

@@ -47,7 +47,7 @@ private:
     };
 
     bool CanPlay(std::string_view operation) const;
-    Sound Start(std::shared_ptr<const AudioClip> clip, float volume, bool loop);
+    Sound StartSound(std::shared_ptr<const AudioClip> clip, float volume, bool loop);
 
     std::shared_ptr<const AudioClip> _clip;
     float _volume = 1.0f;

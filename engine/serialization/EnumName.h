@@ -16,4 +16,8 @@ struct EnumName {
     E value;
 };
 
+// Spelt out: not every compiler deduces an aggregate's arguments from its initialiser yet.
+template <class E>
+EnumName(const char*, E) -> EnumName<E>;
+
 } // namespace Engine::Serialization

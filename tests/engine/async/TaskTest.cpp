@@ -42,7 +42,7 @@ TEST(TaskFailure, AnExceptionBeforeTheFirstWaitIsLoggedAndTheCallerGoesOn) {
     LogCapture log;
     const Task task = ThrowAtOnce();
     EXPECT_EQ(task.Status(), TaskStatus::Failed);
-    EXPECT_EQ(log.Lines(), (std::vector<LogLine>{{LogLevel::Error, FailureLine("Engine::Task Engine::{anonymous}::ThrowAtOnce()",
+    EXPECT_EQ(log.Lines(), (std::vector<LogLine>{{LogLevel::Error, FailureLine("ThrowAtOnce",
                                                                                kThrowAtOnceLine, "no lane 7")}}));
 }
 
@@ -59,7 +59,7 @@ TEST(TaskFailure, AnExceptionAfterAResumeIsLoggedAndThePassGoesOn) {
     EXPECT_EQ(cleanups, 1);
     EXPECT_EQ(frames, (std::vector<int>{1})) << "the task after the failing one was still resumed";
     EXPECT_EQ(log.Lines(),
-              (std::vector<LogLine>{{LogLevel::Error, FailureLine("Engine::Task Engine::{anonymous}::ThrowNextFrame(Engine::TaskScheduler&, int&)",
+              (std::vector<LogLine>{{LogLevel::Error, FailureLine("ThrowNextFrame",
                                                                   kThrowNextFrameLine, "wave has no enemies")}}));
 }
 
@@ -71,7 +71,7 @@ TEST(TaskFailure, AnExceptionOfAnyTypeIsLogged) {
     loop.Frames(2);
     EXPECT_EQ(task.Status(), TaskStatus::Failed);
     EXPECT_EQ(log.Lines(),
-              (std::vector<LogLine>{{LogLevel::Error, FailureLine("Engine::Task Engine::{anonymous}::ThrowNonStandard(Engine::TaskScheduler&)",
+              (std::vector<LogLine>{{LogLevel::Error, FailureLine("ThrowNonStandard",
                                                                   kThrowNonStandardLine,
                                                                   "an exception that is not a std::exception")}}));
 }
@@ -86,7 +86,7 @@ TEST(TaskFailure, AnExceptionFromAPolledPredicateFailsTheWaitingTask) {
     loop.Frame();
     EXPECT_EQ(task.Status(), TaskStatus::Failed);
     EXPECT_EQ(log.Lines(),
-              (std::vector<LogLine>{{LogLevel::Error, FailureLine("Engine::Task Engine::{anonymous}::WaitForBrokenPredicate(Engine::TaskScheduler&, const int&)",
+              (std::vector<LogLine>{{LogLevel::Error, FailureLine("WaitForBrokenPredicate",
                                                                   kWaitForBrokenPredicateLine, "no such gate")}}));
 }
 
