@@ -4,12 +4,14 @@ BUILD_SAN  ?= build-sanitize
 BUILD_REL  ?= build-release
 BUILD_BENCH ?= build-bench
 BUILD_CLANG ?= build-clang
+BUILD_FUZZ ?= build-fuzz
+FUZZ_SECONDS ?= 45
 BENCH_RUNS ?= 9
 JOBS       ?= $(shell nproc)
 # Our own builds hold every warning as an error; a plain cmake build does not.
 CONFIGURE   = cmake -S . -G Ninja -Wno-dev -DLANE_WERROR=ON
 
-.PHONY: setup build play test build-release test-release test-install test-sanitize test-clang bench bench-build bench-frame bench-step bench-level bench-alloc bench-ui check-assets clean
+.PHONY: setup build play test build-release test-release test-install test-sanitize test-clang fuzz bench bench-build bench-frame bench-step bench-level bench-alloc bench-ui check-assets clean
 
 setup:
 	@bash scripts/setup.sh
@@ -52,6 +54,11 @@ test-clang: setup
 	@cmake --build $(BUILD_CLANG) -j $(JOBS)
 	ctest --test-dir $(BUILD_CLANG) --output-on-failure -j $(JOBS)
 
+# Each fuzz target under fuzz/ for FUZZ_SECONDS from its seed corpus (clang, libFuzzer and the
+# sanitizers); any finding fails.
+fuzz: setup
+	@JOBS=$(JOBS) scripts/fuzz.sh $(FUZZ_SECONDS) $(BUILD_FUZZ)
+
 # The benchmarks under bench/, built apart with Google Benchmark. Each target prints the median and
 # the minimum of BENCH_RUNS repetitions; `make bench` runs them all.
 BENCH = ./$(BUILD_BENCH)/lane_bench --benchmark_repetitions=$(BENCH_RUNS) --benchmark_report_aggregates_only=true
@@ -87,4 +94,4 @@ bench: bench-build
 	@bench/level.sh ./$(BUILD_BENCH)/lane-defence $(BENCH_RUNS)
 
 clean:
-	rm -rf $(BUILD) $(BUILD_REL) $(BUILD_SAN) $(BUILD_BENCH) $(BUILD_CLANG)
+	rm -rf $(BUILD) $(BUILD_REL) $(BUILD_SAN) $(BUILD_BENCH) $(BUILD_CLANG) $(BUILD_FUZZ)

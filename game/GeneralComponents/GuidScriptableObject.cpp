@@ -3,55 +3,14 @@
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
-#include "engine/serialization/DecodeContext.h"
-#include "engine/serialization/Json.h"
-#include "engine/serialization/ReferenceSource.h"
-#include "engine/serialization/TypeRegistry.h"
 #include "game/Features/DB/Local/FileManager.h"
+#include "game/GeneralComponents/ProgressRecord.h"
 
 namespace {
 
 using Engine::IO::Files;
-namespace Serialization = Engine::Serialization;
 
 constexpr std::string_view kDamagedSuffix = ".damaged";
-
-/// Progress records hold plain values only; any reference in one is a fault of the file.
-class NoReferences final : public Serialization::ReferenceSource {
-public:
-    Serialization::DataAsset* Asset(const Serialization::Guid&, const Serialization::TypeRequirement&,
-                                    Serialization::DecodeContext& context) override {
-        context.Error("a progress file holds no references");
-        return nullptr;
-    }
-    const Serialization::ObjectDocument* Template(const Serialization::TemplateKey&, const Serialization::TypeRequirement&,
-                                                  Serialization::DecodeContext& context) override {
-        context.Error("a progress file holds no references");
-        return nullptr;
-    }
-};
-
-/// Why `text` is not a record of `type`, read into `record`; empty when it is one. Keys the record
-/// does not know are ignored, and a missing key leaves its field at 0 or false.
-std::string DecodeRecord(const std::string& text, const std::string& file, const Serialization::TypeInfo& type, void* record) {
-    if (text.empty()) return "it is empty";
-    Serialization::LoadErrors errors;
-    const auto json = Serialization::ParseJsonText(text, file, errors);
-    if (json && !json->is_object()) return "it is not a JSON object";
-    if (json) {
-        NoReferences references;
-        Serialization::DecodeContext context(file, errors, Serialization::TypeRegistry::Global(), references);
-        for (const Serialization::FieldInfo& field : type.fields) {
-            if (!json->contains(field.name)) continue;
-            const auto scope = context.Enter(field.name);
-            field.decode((*json)[field.name], record, context, field);
-        }
-    }
-    std::string damage;
-    for (const Serialization::LoadError& error : errors)
-        damage += (damage.empty() ? "" : "; ") + (error.path.empty() ? error.message : error.path + ": " + error.message);
-    return damage;
-}
 
 } // namespace
 
@@ -88,12 +47,12 @@ void GuidScriptableObject::WriteProgressText(std::string_view folder, const std:
         Engine::Log::Error("Progress of " + Guid().ToString() + " was not saved to " + file.string() + ": " + written.Message());
 }
 
-bool GuidScriptableObject::ReadProgressInto(std::string_view folder, const Serialization::TypeInfo& type, void* record) {
+bool GuidScriptableObject::ReadProgressInto(std::string_view folder, const Engine::Serialization::TypeInfo& type, void* record) {
     _saveBlocked = false;
     const std::filesystem::path file = ProgressFilePath(folder);
     if (!Files::Exists(file)) return false;
     const auto text = Files::ReadText(file);
-    const std::string damage = text.Ok() ? DecodeRecord(text.value, file.string(), type, record)
+    const std::string damage = text.Ok() ? DecodeProgressRecord(text.value, file.string(), type, record)
                                          : "it could not be read (" + text.result.Message() + ")";
     if (damage.empty()) return true;
     KeepDamagedFileAside(file, damage);

@@ -24,15 +24,20 @@ std::optional<DesktopRemoteConfig::Values> DesktopRemoteConfig::ReadServer() con
         Log::Error("Remote config simulator: cannot read " + file.string() + ": " + text.result.Message());
         return std::nullopt;
     }
+    return ParseValues(text.value, file);
+}
+
+std::optional<DesktopRemoteConfig::Values> DesktopRemoteConfig::ParseValues(std::string_view text,
+                                                                            const std::filesystem::path& file) {
     const auto refuse = [&file](const std::string& why) -> std::optional<Values> {
         Log::Error("Remote config simulator: " + file.string() + " " + why + "; the fetch fails.");
         return std::nullopt;
     };
-    if (IO::NestsTooDeep(text.value)) return refuse("is refused: " + IO::TooDeepReason());
+    if (IO::NestsTooDeep(text)) return refuse("is refused: " + IO::TooDeepReason());
     // Every fault of the file's text (bad syntax, a number out of range) is the server's failure,
     // never an exception that would leave the fetch unanswered.
     try {
-        const nlohmann::json document = nlohmann::json::parse(text.value);
+        const nlohmann::json document = nlohmann::json::parse(text);
         if (!document.is_object()) return refuse("is not a JSON object of remote values");
         Values values;
         for (const auto& [key, value] : document.items())

@@ -25,8 +25,12 @@ public:
     FetchInfo Info() const override { return _info; }
     std::optional<std::string> GetValue(std::string_view key) const override;
 
-private:
     using Values = std::map<std::string, std::string, std::less<>>;
+    /// The values of a server file's `text`: each member's text, or its JSON text when it is not
+    /// one; nothing (with the reason logged, naming `file`) when the text is not a JSON object.
+    static std::optional<Values> ParseValues(std::string_view text, const std::filesystem::path& file);
+
+private:
     /// The server's values, or nothing (with the reason logged) when it cannot be reached.
     std::optional<Values> ReadServer() const;
 
