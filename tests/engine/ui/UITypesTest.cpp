@@ -68,7 +68,9 @@ TEST(UITypes, ATemplatedRowFitsAndPlacesItsItemsAndItsEffectsPlayOnShowing) {
     EXPECT_EQ(rect.Size(), glm::vec2(120, 100));
     auto placed = [&](const char* name) {
         RectTransform& item = *object.GetTransform().Find(name)->GetGameObject().GetComponent<RectTransform>();
-        return glm::vec4(glm::vec2(item.GetTransform().LocalPosition()) + item.GetRect().min, item.Size());
+        // The rectangle first: working it out moves the item, and an operand's order is the compiler's.
+        const Rect area = item.GetRect();
+        return glm::vec4(glm::vec2(item.GetTransform().LocalPosition()) + area.min, area.size);
     };
     EXPECT_EQ(placed("B"), glm::vec4(-60 + 10, 50 - 5 - 32.5f - 30, 60, 30));
     EXPECT_EQ(placed("A"), glm::vec4(-60 + 80, 50 - 5 - 37.5f - 20, 40, 20));
