@@ -11,7 +11,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-45}
 build=${2:-$root/build-fuzz}
 jobs=${JOBS:-4}
-targets=(RecordFuzz ProgressFileFuzz AssetDocumentFuzz RemoteValuesFuzz)
+# One target per fuzz/*.cpp, named after its file, as CMake builds them.
+targets=()
+for source in "$root"/fuzz/*.cpp; do targets+=("$(basename "$source" .cpp)"); done
 
 cmake -S "$root" -B "$build" -G Ninja -Wno-dev -DLANE_WERROR=ON -DCMAKE_CXX_COMPILER=clang++ -DLANE_FUZZ=ON > /dev/null
 cmake --build "$build" -j "$jobs" --target "${targets[@]}"
