@@ -91,9 +91,10 @@ TEST_F(SettingsPopupTest, EachPressFlipsTheSettingInForceStoresItAndSlidesItsSwi
                     store.DeleteKey(key);
             }
             StartOnTheMenus();
-            const auto inForce = [&] {
-                return key == PlayerPrefsKeys::AudioState ? Game::Main::AudioManager::AudioState
-                                                          : Game::Main::Vibration::VibrationState();
+            // A copy, since clang 14 cannot capture a structured binding.
+            const auto inForce = [setting = key] {
+                return setting == PlayerPrefsKeys::AudioState ? Game::Main::AudioManager::AudioState
+                                                              : Game::Main::Vibration::VibrationState();
             };
             EXPECT_EQ(inForce(), c.onAtStart);
             Click("SettingsButton");
