@@ -5,13 +5,14 @@
 # bought. Needs python3 for the checks.
 #
 # usage: scripts/purchase-kill-loop.sh [KILLS] [BUILD_DIR]   (default: 300 kills of build/lane-defence)
-# KILL_WINDOW_MS (default 100-600) is when, after the start, the kill may come.
+# KILL_WINDOW_MS (default 50-250) is when, after the start, the kill may come: the whole script
+# takes about 220 ms of a Release-like build.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 kills=${1:-300}
 game=${2:-$root/build}/lane-defence
-window=${KILL_WINDOW_MS:-100-600}
+window=${KILL_WINDOW_MS:-50-250}
 earliest=${window%-*}
 latest=${window#*-}
 [[ -x "$game" ]] || { echo "no game at $game: build it first" >&2; exit 2; }
@@ -20,6 +21,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 script=$work/purchases.txt
 {
+    echo "seconds 3.5" # start-up, until the first level is loaded
     echo "unlock trap 1"
     for _ in 1 2 3 4; do
         echo "frames 1"
@@ -73,8 +75,13 @@ for ((kill = 1; kill <= kills; ++kill)); do
     "$game" --headless --data-dir "$data" --script "$script" > /dev/null 2>&1 &
     pid=$!
     sleep "$(awk -v a="$earliest" -v b="$latest" -v r="$RANDOM" 'BEGIN { printf "%.3f", (a + (b - a) * r / 32767) / 1000 }')"
-    kill -KILL "$pid" 2> /dev/null || true
-    wait "$pid" 2> /dev/null || true
+    if kill -KILL "$pid" 2> /dev/null; then
+        wait "$pid" 2> /dev/null || true
+    else # it ended before the kill: only a whole run of the script may
+        status=0
+        wait "$pid" || status=$?
+        [[ $status -eq 0 ]] || { echo "kill $kill: the game failed on its own with status $status" >&2; exit 1; }
+    fi
     [[ -e "$data/save-journal.json" ]] && journals=$((journals + 1))
     compgen -G "$data/**/*.tmp-*" > /dev/null || compgen -G "$data/*.tmp-*" > /dev/null && leftovers=$((leftovers + 1))
     # The next start finishes what the kill left, then quits and saves as a player would.
