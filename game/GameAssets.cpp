@@ -11,18 +11,32 @@
 
 namespace Game {
 
+namespace {
+
+// Kept for the whole process on purpose: assets outlive every scene, and tearing them down among
+// other statics at exit would gain nothing.
+Engine::Serialization::AssetDatabase*& Loaded() {
+    static Engine::Serialization::AssetDatabase* database = nullptr;
+    return database;
+}
+
+} // namespace
+
 Engine::Serialization::AssetDatabase& GameAssets() {
-    // Kept for the whole process on purpose: assets outlive every scene, and tearing them down
-    // among other statics at exit would gain nothing.
-    static Engine::Serialization::AssetDatabase* database = [] {
+    Engine::Serialization::AssetDatabase*& database = Loaded();
+    if (!database) {
         RegisterGameTypes();
-        auto* loaded = new Engine::Serialization::AssetDatabase(Engine::Serialization::TypeRegistry::Global());
-        for (const auto& error : loaded->LoadFolder(Engine::IO::LocateAssetsFolder()))
+        database = new Engine::Serialization::AssetDatabase(Engine::Serialization::TypeRegistry::Global());
+        for (const auto& error : database->LoadFolder(Engine::IO::LocateAssetsFolder()))
             Engine::Log::Error(error.Line());
-        for (const auto& warning : loaded->Warnings()) Engine::Log::Warning(warning.Line());
-        return loaded;
-    }();
+        for (const auto& warning : database->Warnings()) Engine::Log::Warning(warning.Line());
+    }
     return *database;
+}
+
+void ForgetGameAssets() {
+    delete Loaded();
+    Loaded() = nullptr;
 }
 
 Engine::GameObject* InstantiateTemplate(Engine::Scene& scene, std::string_view path, Engine::GameObject* parent) {

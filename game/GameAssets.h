@@ -15,6 +15,11 @@ namespace Game {
 /// for and shared for the rest of the run. Every refused document is logged with its file and field.
 Engine::Serialization::AssetDatabase& GameAssets();
 
+/// Drops the documents read, so that the next GameAssets() reads the assets folder afresh: a
+/// process that plays one game after another (the tests) starts each from the shipped assets, as
+/// a new run would. Nothing made from them may still be alive.
+void ForgetGameAssets();
+
 /// Makes an instance of the template at `path` (under the assets folder) at the root of `scene`,
 /// or under `parent` at the template's own placement; null, with an error naming the path, when
 /// there is no such template.

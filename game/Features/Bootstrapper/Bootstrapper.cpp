@@ -57,6 +57,7 @@ void Bootstrapper::Awake() {
 }
 
 void Bootstrapper::OnDestroy() {
+    DevelopmentSystem::DebugConsoleWrapper::Leave(GetScene());
     // The features may be torn down in the same pass; their memory lasts until the pass ends.
     if (auto* traps = _trapManager.Unchecked()) traps->Dispose();
     if (auto* base = _baseManager.Unchecked()) base->Dispose();

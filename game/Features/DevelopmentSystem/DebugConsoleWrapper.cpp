@@ -48,6 +48,10 @@ void DebugConsoleWrapper::Init(Engine::Scene& scene) {
     Engine::Debug::DebugConsole::Instance().Start();
 }
 
+void DebugConsoleWrapper::Leave(Engine::Scene& scene) {
+    if (activeScene == &scene) activeScene = nullptr;
+}
+
 Engine::Scene* DebugConsoleWrapper::ActiveScene() { return activeScene; }
 
 void DebugConsoleWrapper::AddCoins(int amount) {

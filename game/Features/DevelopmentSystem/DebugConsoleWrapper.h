@@ -14,6 +14,8 @@ public:
 
     /// Starts the console over `scene` (first thing at start-up).
     static void Init(Engine::Scene& scene);
+    /// `scene` is being shut down: from now on the console's operations no longer reach it.
+    static void Leave(Engine::Scene& scene);
     /// The scene the console acts on; null before Init or outside development mode.
     static Engine::Scene* ActiveScene();
 

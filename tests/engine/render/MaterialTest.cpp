@@ -86,8 +86,9 @@ TEST(ShaderDeathTest, RegisteringATakenNameOrNoSingleRoutineStops) {
 }
 
 TEST(Material, AShaderRegisteredBesideTheBuiltInOnesIsFoundByName) {
-    const Shader* added = Shader::Register({"Test/Flat", {{"_Tint", Color::White()}}, BlendMode::Opaque, false,
-                                            Shader::Missing().Face(), nullptr});
+    // Once for the process, as the game registers its own: shaders are never taken back.
+    static const Shader* const added = Shader::Register({"Test/Flat", {{"_Tint", Color::White()}}, BlendMode::Opaque,
+                                                         false, Shader::Missing().Face(), nullptr});
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(Shader::Find("Test/Flat"), added);
     EXPECT_TRUE(added->HasProperty(Shader::PropertyToID("_Tint")));

@@ -18,7 +18,20 @@ using Game::Bootstrapper::Bootstrapper;
 
 class DebugConsoleTest : public TestSupport::GameSceneTest {
 protected:
+    // The options are the process's: what a test sets is put back for the next one.
+    void TearDown() override {
+        GameSceneTest::TearDown();
+        DebugOptions& options = DebugOptions::Instance();
+        options.SetAmount(_amount);
+        options.SetLevelIndex(_levelIndex);
+        options.SetTimeScale(_timeScale);
+    }
     Game::DB::GameData& Record() { return *scene->FindObjectOfType<Game::DB::LocalDB>()->GameData(); }
+
+private:
+    const int _amount = DebugOptions::Instance().Amount();
+    const int _levelIndex = DebugOptions::Instance().LevelIndex();
+    const float _timeScale = DebugOptions::Instance().TimeScale();
 };
 
 TEST_F(DebugConsoleTest, InTheNormalBuildTheConsoleNeverStartsAndItsOperationsDoNothing) {
@@ -55,7 +68,6 @@ TEST_F(DebugConsoleTest, InTheDeveloperBuildTheOptionsActOnTheGame) {
 
     ASSERT_TRUE(console.SetNumber("TimeScale", 3.1));
     EXPECT_FLOAT_EQ(s.GetTime().TimeScale(), 3.0f) << "snapped to its step of 0.25";
-    console.SetNumber("TimeScale", 1);
 }
 
 TEST_F(DebugConsoleTest, InTheDeveloperBuildTheForcedLevelsGoThroughTheUpgradeCards) {

@@ -8,6 +8,7 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include <bit>
 #include <vector>
 
 namespace {
@@ -45,22 +46,26 @@ TEST_F(RotateSystemTest, EachEnabledComponentIsRegisteredOnceAndLeavesWhenDisabl
     EXPECT_TRUE(Near(spinner.GetTransform().Rotation(), Engine::EulerToQuat({0, 22.5f, 0}))) << "a disabled one stays put";
 }
 
-TEST_F(RotateSystemTest, TheWorkArrayDoublesPastSixtyFourAndNeverShrinks) {
-    ASSERT_EQ(RotateSystem::Capacity(), RotateSystem::kInitialCapacity);
+// The array is the process's and never shrinks, so an earlier scene may have grown it already: the
+// test fills whatever it finds, then goes one past it.
+TEST_F(RotateSystemTest, TheWorkArrayDoublesWhenFullAndNeverShrinks) {
+    const std::size_t found = RotateSystem::Capacity();
+    ASSERT_GE(found, RotateSystem::kInitialCapacity);
+    ASSERT_TRUE(std::has_single_bit(found)) << found;
     std::vector<RotateComponent*> spinners;
-    for (int i = 0; i < 64; ++i) spinners.push_back(&Spinner());
+    for (std::size_t i = 0; i < found; ++i) spinners.push_back(&Spinner());
     scene.Tick(kFrame);
-    EXPECT_EQ(RotateSystem::Capacity(), 64u);
+    EXPECT_EQ(RotateSystem::Capacity(), found);
 
     spinners.push_back(&Spinner());
     scene.Tick(kFrame);
-    EXPECT_EQ(RotateSystem::Capacity(), 128u);
+    EXPECT_EQ(RotateSystem::Capacity(), 2 * found);
     EXPECT_TRUE(Near(spinners.back()->GetTransform().Rotation(), Engine::EulerToQuat({0, 22.5f, 0})));
     EXPECT_TRUE(Near(spinners.front()->GetTransform().Rotation(), Engine::EulerToQuat({0, 45.0f, 0})));
 
     for (RotateComponent* spinner : spinners) spinner->SetEnabled(false);
     scene.Tick(kFrame);
-    EXPECT_EQ(RotateSystem::Capacity(), 128u);
+    EXPECT_EQ(RotateSystem::Capacity(), 2 * found);
 }
 
 TEST_F(RotateSystemTest, TurnsAboutItsAxisWithAnyUnknownAxisTakenAsY) {
