@@ -284,6 +284,7 @@ void Scene::FreeDestroyed() {
 }
 
 void Scene::Unload() {
+    _unloading = true;
     for (int pass = 0; pass < kMaxUnloadPasses && !_objects.empty(); ++pass) {
         for (GameObject* root : Roots()) {
             Destroy(*root);
@@ -296,6 +297,7 @@ void Scene::Unload() {
         Log::Warning("Scene: unloading stopped after " + std::to_string(kMaxUnloadPasses) + " passes, leaving " +
                      std::to_string(_objects.size()) + (_objects.size() == 1 ? " object" : " objects") + " (the first: \"" +
                      _objects.front()->Name() + "\"): teardown hooks keep creating objects.");
+    _unloading = false;
 }
 
 std::vector<GameObject*> Scene::Roots() const {

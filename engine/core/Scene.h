@@ -50,6 +50,9 @@ public:
     /// a root's hooks run while later roots are still alive. Objects that those hooks create go in
     /// further passes, at most kMaxUnloadPasses.
     void Unload();
+    /// Whether Unload is tearing the scene down: what is destroyed now goes with the scene, not
+    /// by anything that happened in it.
+    bool Unloading() const { return _unloading; }
 
     /// While a load is open, added components and activated objects wait; closing the last one
     /// wakes every active object in creation order (Awake and OnEnable per object), so objects
@@ -168,6 +171,7 @@ private:
     std::vector<Object*> _destroyed;                  // hooks run, memory not yet freed
     int _loadDepth = 0;
     bool _inert = false;
+    bool _unloading = false;
 };
 
 /// Shorthands for the owner scene's Destroy.

@@ -1,10 +1,13 @@
 // The shipped first level played on the real scene: its waves run to a win when each enemy is
-// killed at mid-lane, and every enemy that is left alone hits the base and is removed at its zone.
+// killed at mid-lane, every enemy that is left alone hits the base and is removed at its zone, the
+// developer key K counts kills toward the wave, and shutting down mid-level counts nothing.
+#include "engine/input/Keyboard.h"
 #include "game/Features/BaseSystem/BaseManager.h"
 #include "game/Features/EnemySystem/EnemyBehaviour.h"
 #include "game/Features/EnemySystem/EnemyManager.h"
 #include "game/Features/LevelSystem/Level.h"
 #include "game/Features/LevelSystem/LevelSystemBehaviour.h"
+#include "game/Features/WaveSystem/Wave.h"
 #include "tests/support/GameSceneTest.h"
 
 #include <memory>
@@ -112,6 +115,50 @@ TEST_F(BattleRoadTest, EnemiesLeftAloneEachHitTheBaseOnceAndAreRemovedAtItsZone)
     EXPECT_EQ(log->departures, total);
     EXPECT_EQ(log->kills, 0);
     EXPECT_EQ(scene->FindObjectOfType<EnemyManager>()->EnemyCount(), 0);
+}
+
+TEST_F(BattleRoadTest, AsManyPressesOfKAsTheFirstWaveHasEnemiesEndIt) {
+    StartScene();
+    const auto* level = scene->FindObjectOfType<Game::LevelSystem::LevelSystemBehaviour>()->GetLevelManager()->CurrentLevel();
+    const int enemies = level->Waves.front()->EnemyCount();
+    ASSERT_GT(enemies, 1);
+    BusSystem::CallLevelStart();
+    const auto pressK = [this] {
+        scene->System<Engine::Keyboard>().Tap(Engine::Key::K);
+        scene->Tick(1.0f / 60.0f);
+    };
+    for (int press = 1; press < enemies; ++press) pressK();
+    EXPECT_EQ(log->waves, std::vector<std::string>{"WaveLoad 0"});
+    pressK();
+    EXPECT_EQ(log->waves, (std::vector<std::string>{"WaveLoad 0", "WaveEnd"}));
+}
+
+TEST_F(BattleRoadTest, ShuttingDownDuringTheLastWaveIsNeitherItsEndNorAWin) {
+    StartScene();
+    // The earlier waves' enemies die as they come; the game shuts down once all of the last wave's
+    // walk the lane.
+    BusSystem::CallLevelStart();
+    const int waveCount = scene->FindObjectOfType<Game::LevelSystem::LevelSystemBehaviour>()->GetWaveManager()->WaveCount();
+    ASSERT_GT(waveCount, 1);
+    const std::string lastWave = "WaveLoad " + std::to_string(waveCount - 1);
+    const auto* level = scene->FindObjectOfType<Game::LevelSystem::LevelSystemBehaviour>()->GetLevelManager()->CurrentLevel();
+    const int lastWaveEnemies = level->Waves.back()->EnemyCount();
+    auto& enemies = *scene->FindObjectOfType<EnemyManager>();
+    for (int frame = 0; frame < 600 * 60; ++frame) {
+        scene->Tick(1.0f / 60.0f);
+        if (!log->waves.empty() && log->waves.back() == lastWave) {
+            if (enemies.EnemyCount() == lastWaveEnemies) break;
+            continue;
+        }
+        const std::vector<Engine::Ref<EnemyBehaviour>> standing(enemies.Enemies().begin(), enemies.Enemies().end());
+        for (const auto& enemy : standing)
+            if (enemy) enemy->Damage(1.0e6f);
+    }
+    ASSERT_EQ(log->waves.back(), lastWave);
+    ASSERT_EQ(enemies.EnemyCount(), lastWaveEnemies);
+    TearDownScene();
+    EXPECT_EQ(log->waves.back(), lastWave) << "shut-down counted the enemies it took away";
+    EXPECT_FALSE(log->won);
 }
 
 } // namespace

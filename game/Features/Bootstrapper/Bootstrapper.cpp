@@ -7,9 +7,28 @@
 #include "game/Features/Main/BusSystem.h"
 #include "game/Features/Main/SceneReferences.h"
 
+#include <string>
+
 namespace Game::Bootstrapper {
 
 using Game::Main::BusSystem;
+
+namespace {
+
+// A saved age or level the authored lists no longer reach (content removed, a hand-edited file) is
+// corrected in the record itself, before any feature reads it: warned about once, and saved so.
+void BringSavedLevelIntoRange(DB::GameData& record, const TimelineSystem::TimelineManager& ages) {
+    const LevelSystem::LevelPlace saved{record.CurrentTimeline, record.CurrentLevel};
+    const auto nearest = LevelSystem::NearestLevel(ages, saved);
+    if (!nearest || *nearest == saved) return;
+    Engine::Log::Warning("The saved level " + std::to_string(saved.levelIndex) + " of age " +
+                         std::to_string(saved.timelineIndex) + " does not exist; the record now holds level " +
+                         std::to_string(nearest->levelIndex) + " of age " + std::to_string(nearest->timelineIndex) + ".");
+    record.CurrentTimeline = nearest->timelineIndex;
+    record.CurrentLevel = nearest->levelIndex;
+}
+
+} // namespace
 
 void Bootstrapper::FindReferences() {
     Engine::Scene& scene = GetScene();
@@ -36,6 +55,8 @@ void Bootstrapper::Awake() {
     }
     _localDB->LoadGameData();
     DB::GameData& record = *_localDB->GameData();
+    if (const auto* ages = _levelSystemBehaviour ? _levelSystemBehaviour->GetTimelineManager() : nullptr)
+        BringSavedLevelIntoRange(record, *ages);
     if (_trapManager) _trapManager->Initialize();
     if (_baseManager) _baseManager->Initialize();
     if (_energyManager && _trapManager) _energyManager->Initialize(*_trapManager);

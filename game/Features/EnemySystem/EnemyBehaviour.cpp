@@ -195,7 +195,9 @@ void EnemyBehaviour::Despawn() { Engine::Destroy(GetGameObject()); }
 void EnemyBehaviour::KillTweens() { GetScene().System<Tweening::TweenManager>().KillByTarget(*this); }
 
 void EnemyBehaviour::OnDestroy() {
-    BusSystem::CallEnemyKilled(GetTransform().Position());
+    // Shutting the game down takes the enemies with the scene: they neither died nor left the lane,
+    // so no wave may count them (quitting during the last wave would win the level).
+    if (!GetScene().Unloading()) BusSystem::CallEnemyKilled(GetTransform().Position());
     if (EnemyManager* manager = _enemyManager.Get()) manager->Remove(*this);
     KillTweens();
 }

@@ -39,10 +39,36 @@ void LevelManager::Dispose() {
     _subscribed = false;
 }
 
+namespace {
+
+// The ages there are, in order, missing entries left out: the list that the record's and
+// LevelLoad's indices count in.
+std::vector<TimelineSystem::Timeline*> AuthoredAges(const TimelineSystem::TimelineManager& ages) {
+    std::vector<TimelineSystem::Timeline*> authored;
+    for (const auto& timeline : ages.Timelines())
+        if (timeline) authored.push_back(timeline.Get());
+    return authored;
+}
+
+} // namespace
+
+std::optional<LevelPlace> NearestLevel(const TimelineSystem::TimelineManager& ages, LevelPlace wanted) {
+    const auto timelines = AuthoredAges(ages);
+    if (timelines.empty()) {
+        Engine::Log::Error("LevelManager: there are no ages to load a level from.");
+        return std::nullopt;
+    }
+    const int age = std::clamp(wanted.timelineIndex, 0, static_cast<int>(timelines.size()) - 1);
+    const auto& levels = timelines[static_cast<std::size_t>(age)]->Levels;
+    if (levels.empty()) {
+        Engine::Log::Error("LevelManager: age " + std::to_string(age) + " has no levels.");
+        return std::nullopt;
+    }
+    return LevelPlace{age, std::clamp(wanted.levelIndex, 0, static_cast<int>(levels.size()) - 1)};
+}
+
 const std::vector<TimelineSystem::Timeline*>& LevelManager::Timelines() {
-    _timelines.clear();
-    for (const auto& timeline : _timelineManager.Timelines())
-        if (timeline) _timelines.push_back(timeline.Get());
+    _timelines = AuthoredAges(_timelineManager);
     return _timelines;
 }
 
@@ -55,32 +81,25 @@ void LevelManager::OnLevelLoad(int timelineIndex, int levelIndex) {
         BusSystem::CallLevelLoad(timelineIndex, levelIndex);
         return;
     }
-    const auto& timelines = Timelines();
-    if (timelines.empty()) {
-        Engine::Log::Error("LevelManager: there are no ages to load a level from.");
-        return;
-    }
-    // A saved or requested index past the authored lists loads the nearest level there is.
-    const int age = std::clamp(timelineIndex, 0, static_cast<int>(timelines.size()) - 1);
-    const auto& levels = timelines[static_cast<std::size_t>(age)]->Levels;
-    if (levels.empty()) {
-        Engine::Log::Error("LevelManager: age " + std::to_string(age) + " has no levels.");
-        return;
-    }
-    const int levelInAge = std::clamp(levelIndex, 0, static_cast<int>(levels.size()) - 1);
-    if (age != timelineIndex || levelInAge != levelIndex)
+    // A requested index past the authored lists loads the nearest level there is.
+    const auto place = NearestLevel(_timelineManager, {timelineIndex, levelIndex});
+    if (!place) return;
+    if (*place != LevelPlace{timelineIndex, levelIndex})
         Engine::Log::Warning("LevelManager: there is no level " + std::to_string(levelIndex) + " of age " +
-                             std::to_string(timelineIndex) + "; loading level " + std::to_string(levelInAge) +
-                             " of age " + std::to_string(age) + " instead.");
-    Level* level = levels[static_cast<std::size_t>(levelInAge)].Get();
+                             std::to_string(timelineIndex) + "; loading level " + std::to_string(place->levelIndex) +
+                             " of age " + std::to_string(place->timelineIndex) + " instead.");
+    const auto& timelines = Timelines();
+    Level* level = timelines[static_cast<std::size_t>(place->timelineIndex)]
+                       ->Levels[static_cast<std::size_t>(place->levelIndex)]
+                       .Get();
     if (!level) return;
 
     if (_currentLevel) _currentLevel->RemoveEnvironment();
     _currentLevel = level;
-    _currentTimelineIndex = age;
-    _currentLevelIndex = levelInAge;
+    _currentTimelineIndex = place->timelineIndex;
+    _currentLevelIndex = place->levelIndex;
     BusSystem::CallSendCurrentLevelData(_currentLevel);
-    BusSystem::CallSendTimelineData(timelines, age);
+    BusSystem::CallSendTimelineData(timelines, place->timelineIndex);
     _currentLevel->OnCreate(_scene);
 }
 

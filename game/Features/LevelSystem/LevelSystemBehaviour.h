@@ -19,6 +19,8 @@ public:
     void Dispose() override;
 
     LevelManager* GetLevelManager() const { return _levelManager.get(); }
+    /// The ages list the levels are loaded from; null when the scene has none.
+    const TimelineSystem::TimelineManager* GetTimelineManager() const { return _timelineManager.Get(); }
     WaveSystem::WaveManager* GetWaveManager() const { return _waveManager.get(); }
 
     /// Fills the ages list with the scene's first TimelineManager, inactive ones included, as the

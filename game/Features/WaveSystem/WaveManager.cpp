@@ -12,11 +12,14 @@ namespace Game::WaveSystem {
 
 using Main::BusSystem;
 
-bool WaveManager::Run::TakeOneDeparted() {
-    const auto departed = std::find_if(spawned.begin(), spawned.end(), [](const auto& enemy) { return !enemy; });
-    if (departed == spawned.end()) return false;
-    spawned.erase(departed);
-    return true;
+WaveManager::Tally::Departure WaveManager::Tally::TakeOne() {
+    // Handles go dead when their objects are destroyed, before the departures are heard: any dead
+    // one stands for this departure, and the count comes out the same.
+    const auto gone = std::find_if(unheard.begin(), unheard.end(), [](const Spawned& spawned) { return !spawned.enemy; });
+    if (gone == unheard.end()) return Departure::Credited;
+    const bool ofThisStart = gone->start == start;
+    unheard.erase(gone);
+    return ofThisStart ? Departure::OfThisStart : Departure::OfAnEarlierStart;
 }
 
 WaveManager::~WaveManager() { Dispose(); }
@@ -33,7 +36,7 @@ void WaveManager::Dispose() {
     _subscribed = false;
     // The schedule and the pause refer to this object: stop them before it goes.
     if (_cts) _cts->Cancel();
-    _run.reset();
+    _tally = std::make_shared<Tally>();
 }
 
 void WaveManager::SetContext(LevelSystem::Level* level) {
@@ -48,7 +51,8 @@ void WaveManager::OnLevelStart() {
     if (_cts) _cts->Cancel();
     _cts = std::make_shared<Engine::CancellationSource>();
     _currentWaveIndex = -1;
-    _run = std::make_shared<Run>();
+    ++_tally->start;
+    _tally->counting = true;
     StartWave();
 }
 
@@ -63,14 +67,15 @@ void WaveManager::StartWave() {
     _totalEnemyCountInWave = wave.EnemyCount();
     BusSystem::CallWaveLoad(_currentWaveIndex);
     BusSystem::CallWaveStart(WaveCount());
-    std::weak_ptr<Run> run = _run;
-    wave.StartSpawning(_cts->Token(), _scene, [run](Features::EnemySystem::Src::EnemyBehaviour& enemy) {
-        if (auto counting = run.lock()) counting->spawned.emplace_back(&enemy);
+    std::weak_ptr<Tally> tally = _tally;
+    wave.StartSpawning(_cts->Token(), _scene, [tally, start = _tally->start](Features::EnemySystem::Src::EnemyBehaviour& enemy) {
+        if (auto live = tally.lock()) live->unheard.push_back({&enemy, start});
     });
 }
 
 void WaveManager::OnEnemyKilled(glm::vec3) {
-    if (!_run || !_run->TakeOneDeparted()) return;
+    const Tally::Departure departure = _tally->TakeOne();
+    if (!_tally->counting || departure == Tally::Departure::OfAnEarlierStart) return;
     ++_killedEnemyCount;
     if (_killedEnemyCount != _totalEnemyCountInWave) return;
     BusSystem::CallWaveEnd();
@@ -89,7 +94,7 @@ Engine::Task WaveManager::EndWave(Engine::CancellationToken token) {
 
 void WaveManager::OnLevelLose() {
     if (_cts) _cts->Cancel();
-    _run.reset();
+    _tally->counting = false;
 }
 
 } // namespace Game::WaveSystem

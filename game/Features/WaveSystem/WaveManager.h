@@ -37,11 +37,21 @@ public:
     int WaveCount() const { return static_cast<int>(_waves.size()); }
 
 private:
-    // The enemies one level start has spawned and not yet counted: departures of anyone else
-    // (enemies cleared by a restart, destroyed after this start began) are not this run's.
-    struct Run {
-        std::vector<Engine::Ref<Features::EnemySystem::Src::EnemyBehaviour>> spawned;
-        bool TakeOneDeparted();
+    // Every enemy the level starts have spawned whose departure has not been heard yet, with the
+    // start it came from. A departure counts toward the running start when one of its own enemies
+    // has gone; one of an earlier start's (cleared by a restart, left over from a loss) does not
+    // count; one with no enemy gone at all is a kill credited by hand (the developer key K).
+    struct Tally {
+        struct Spawned {
+            Engine::Ref<Features::EnemySystem::Src::EnemyBehaviour> enemy;
+            int start = 0;
+        };
+        enum class Departure { OfThisStart, OfAnEarlierStart, Credited };
+
+        std::vector<Spawned> unheard;
+        int start = 0;         // numbers the level starts
+        bool counting = false; // from a start until a loss
+        Departure TakeOne();
     };
 
     void StartWave();
@@ -54,7 +64,7 @@ private:
     int _killedEnemyCount = 0;
     int _totalEnemyCountInWave = 0;
     std::shared_ptr<Engine::CancellationSource> _cts;
-    std::shared_ptr<Run> _run; // null while not counting
+    std::shared_ptr<Tally> _tally = std::make_shared<Tally>();
     bool _subscribed = false;
 };
 

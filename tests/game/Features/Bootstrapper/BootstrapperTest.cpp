@@ -27,6 +27,14 @@ struct StartupSpy {
 
 class BootstrapperTest : public TestSupport::GameSceneTest {};
 
+// Warnings about a level that is not where the record or a load said.
+int LevelWarnings(const Engine::LogCapture& capture) {
+    int count = 0;
+    for (const std::string& warning : capture.Messages(Engine::LogLevel::Warning))
+        if (warning.find(" of age ") != std::string::npos) ++count;
+    return count;
+}
+
 TEST_F(BootstrapperTest, FirstStartLoadsLevelZeroOfAgeZeroAndSavesTheNewPlayerOnShutDown) {
     StartupSpy spy;
     Engine::Scene& s = StartNewPlayerScene();
@@ -45,6 +53,41 @@ TEST_F(BootstrapperTest, LoadsTheSavedLevelOfTheSavedAge) {
     StartupSpy spy;
     StartScene();
     EXPECT_EQ(spy.seen, (std::vector<std::string>{"LevelLoad 1 2", "AppLoadComplete"}));
+}
+
+// Three ages of three levels are shipped.
+TEST_F(BootstrapperTest, ASavedLevelPastTheAuthoredListsIsCorrectedInTheRecordWarnedOnceAndSavedSo) {
+    struct Case {
+        int savedAge, savedLevel;
+        int age, level; // what the record holds after start-up
+    };
+    for (const Case& c : {Case{9, 1, 2, 1}, Case{1, 7, 1, 2}, Case{-1, -4, 0, 0}, Case{5, 5, 2, 2}}) {
+        SCOPED_TRACE(std::to_string(c.savedAge) + " " + std::to_string(c.savedLevel));
+        data.Write("GameData.json", "{\"CurrentTimeline\":" + std::to_string(c.savedAge) +
+                                        ",\"CurrentLevel\":" + std::to_string(c.savedLevel) + "}");
+        const std::string held = "\"CurrentTimeline\":" + std::to_string(c.age) + ",\"CurrentLevel\":" + std::to_string(c.level);
+        for (int start = 0; start < 2; ++start) {
+            Engine::LogCapture capture;
+            StartupSpy spy;
+            Engine::Scene& s = StartScene();
+            const auto& record = *s.FindObjectOfType<Game::DB::LocalDB>()->GameData();
+            EXPECT_EQ(record.CurrentTimeline, c.age);
+            EXPECT_EQ(record.CurrentLevel, c.level);
+            EXPECT_EQ(spy.seen.front(), "LevelLoad " + std::to_string(c.age) + " " + std::to_string(c.level));
+            TearDownScene();
+            EXPECT_EQ(LevelWarnings(capture), start == 0 ? 1 : 0)
+                << "the first start warns; the saved correction keeps the next one quiet";
+            EXPECT_NE(data.Read("GameData.json").find(held), std::string::npos) << data.Read("GameData.json");
+        }
+    }
+}
+
+TEST_F(BootstrapperTest, ASavedLevelWithinTheListsIsLoadedAsItIsWithoutAWarning) {
+    data.Write("GameData.json", R"({"CurrentTimeline":2,"CurrentLevel":2})");
+    Engine::LogCapture capture;
+    Engine::Scene& s = StartScene();
+    EXPECT_EQ(s.FindObjectOfType<Game::DB::LocalDB>()->GameData()->CurrentLevel, 2);
+    EXPECT_EQ(LevelWarnings(capture), 0);
 }
 
 TEST_F(BootstrapperTest, ChangesToTheRecordAreSavedAtShutDown) {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,52 @@ TEST_F(WaveManagerTest, TheScheduleStandsStillWhileTheTimeScaleIsZero) {
     const long resumed = scene.GetTime().FixedStepCount();
     Frames(30);
     EXPECT_EQ(log.StepOf("Spawn") - resumed, 12);
+}
+
+TEST_F(WaveManagerTest, ASecondStartCancelsTheFirstStartsSchedule) {
+    MakeLevel({{1, 1, 1}});
+    manager.OnLevelStart();
+    Frames(15);
+    const auto first = log.Names();
+    ASSERT_EQ(std::count(first.begin(), first.end(), "Spawn"), 1) << "the first row only";
+    manager.OnLevelStart();
+    Frames(200);
+    const auto names = log.Names();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Spawn"), 1 + 3) << "the first start spawns no more rows";
+    EXPECT_EQ(std::count(names.begin(), names.end(), "ClosePowerups"), 1);
+}
+
+TEST_F(WaveManagerTest, ThePauseBetweenWavesStandsStillWhileTheTimeScaleIsZero) {
+    MakeLevel({{1}, {1}});
+    manager.OnLevelStart();
+    Frames(30);
+    KillAll();
+    Frames(1);
+    ASSERT_EQ(log.Names().back(), "WaveEnd");
+    scene.GetTime().SetTimeScale(0.0f);
+    Frames(300);
+    EXPECT_EQ(log.StepOf("WaveLoad 1"), -1);
+    scene.GetTime().SetTimeScale(1.0f);
+    Frames(58);
+    EXPECT_EQ(log.StepOf("WaveLoad 1"), -1) << "the whole second of the pause is still to run";
+    Frames(4);
+    EXPECT_NE(log.StepOf("WaveLoad 1"), -1);
+}
+
+TEST_F(WaveManagerTest, AKillCreditedWithoutAnEnemyCountsTowardTheRunningWaveOnly) {
+    MakeLevel({{2}, {1}});
+    BusSystem::CallEnemyKilled(glm::vec3(0.0f)); // before any start
+    manager.OnLevelStart();
+    Frames(30);
+    BusSystem::CallEnemyKilled(glm::vec3(0.0f));
+    EXPECT_EQ(log.StepOf("WaveEnd"), -1);
+    BusSystem::CallEnemyKilled(glm::vec3(0.0f));
+    EXPECT_EQ(log.Names().back(), "WaveEnd") << "two credited kills end a wave of two";
+    Frames(62);
+    ASSERT_NE(log.StepOf("WaveLoad 1"), -1);
+    manager.OnLevelLose();
+    BusSystem::CallEnemyKilled(glm::vec3(0.0f));
+    EXPECT_EQ(log.StepOf("LevelWin"), -1) << "after a loss nothing counts";
 }
 
 TEST_F(WaveManagerTest, AClearedWaveIsFollowedAfterOneSecondAndTheLastOneWins) {
