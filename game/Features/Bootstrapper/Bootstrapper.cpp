@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/tween/TweenManager.h"
 #include "game/Features/DevelopmentSystem/DebugConsoleWrapper.h"
+#include "game/Features/LevelSystem/LevelPlace.h"
 #include "game/Features/Main/BusSystem.h"
 #include "game/Features/Main/SceneReferences.h"
 
@@ -19,7 +20,7 @@ namespace {
 // corrected in the record itself, before any feature reads it: warned about once, and saved so.
 void BringSavedLevelIntoRange(DB::GameData& record, const TimelineSystem::TimelineManager& ages) {
     const LevelSystem::LevelPlace saved{record.CurrentTimeline, record.CurrentLevel};
-    const auto nearest = LevelSystem::NearestLevel(ages, saved);
+    const auto nearest = LevelSystem::NearestPlace(LevelSystem::AuthoredAges(ages), saved);
     if (!nearest || *nearest == saved) return;
     Engine::Log::Warning("The saved level " + std::to_string(saved.levelIndex) + " of age " +
                          std::to_string(saved.timelineIndex) + " does not exist; the record now holds level " +

@@ -1,10 +1,10 @@
 #include "game/Features/LevelSystem/LevelManager.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "game/Features/LevelSystem/Level.h"
+#include "game/Features/LevelSystem/LevelPlace.h"
 #include "game/Features/Main/BusSystem.h"
 #include "game/Features/TimelineSystem/TimelineManager.h"
 #include "game/Features/WaveSystem/IWaveManager.h"
@@ -39,34 +39,6 @@ void LevelManager::Dispose() {
     _subscribed = false;
 }
 
-namespace {
-
-// The ages there are, in order, missing entries left out: the list that the record's and
-// LevelLoad's indices count in.
-std::vector<TimelineSystem::Timeline*> AuthoredAges(const TimelineSystem::TimelineManager& ages) {
-    std::vector<TimelineSystem::Timeline*> authored;
-    for (const auto& timeline : ages.Timelines())
-        if (timeline) authored.push_back(timeline.Get());
-    return authored;
-}
-
-} // namespace
-
-std::optional<LevelPlace> NearestLevel(const TimelineSystem::TimelineManager& ages, LevelPlace wanted) {
-    const auto timelines = AuthoredAges(ages);
-    if (timelines.empty()) {
-        Engine::Log::Error("LevelManager: there are no ages to load a level from.");
-        return std::nullopt;
-    }
-    const int age = std::clamp(wanted.timelineIndex, 0, static_cast<int>(timelines.size()) - 1);
-    const auto& levels = timelines[static_cast<std::size_t>(age)]->Levels;
-    if (levels.empty()) {
-        Engine::Log::Error("LevelManager: age " + std::to_string(age) + " has no levels.");
-        return std::nullopt;
-    }
-    return LevelPlace{age, std::clamp(wanted.levelIndex, 0, static_cast<int>(levels.size()) - 1)};
-}
-
 const std::vector<TimelineSystem::Timeline*>& LevelManager::Timelines() {
     _timelines = AuthoredAges(_timelineManager);
     return _timelines;
@@ -82,13 +54,18 @@ void LevelManager::OnLevelLoad(int timelineIndex, int levelIndex) {
         return;
     }
     // A requested index past the authored lists loads the nearest level there is.
-    const auto place = NearestLevel(_timelineManager, {timelineIndex, levelIndex});
-    if (!place) return;
+    const auto& timelines = Timelines();
+    const auto place = NearestPlace(timelines, {timelineIndex, levelIndex});
+    if (!place) {
+        Engine::Log::Error(timelines.empty() ? std::string("LevelManager: there are no ages to load a level from.")
+                                             : "LevelManager: the age nearest to age " + std::to_string(timelineIndex) +
+                                                   " has no levels.");
+        return;
+    }
     if (*place != LevelPlace{timelineIndex, levelIndex})
         Engine::Log::Warning("LevelManager: there is no level " + std::to_string(levelIndex) + " of age " +
                              std::to_string(timelineIndex) + "; loading level " + std::to_string(place->levelIndex) +
                              " of age " + std::to_string(place->timelineIndex) + " instead.");
-    const auto& timelines = Timelines();
     Level* level = timelines[static_cast<std::size_t>(place->timelineIndex)]
                        ->Levels[static_cast<std::size_t>(place->levelIndex)]
                        .Get();

@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <vector>
 
 #include "game/Features/LevelSystem/ILevelManager.h"
@@ -20,17 +19,6 @@ class IWaveManager;
 namespace Game::LevelSystem {
 
 class Level;
-
-/// An age and a level within it, by index.
-struct LevelPlace {
-    int timelineIndex = 0;
-    int levelIndex = 0;
-    bool operator==(const LevelPlace&) const = default;
-};
-
-/// The authored level nearest to `wanted`: each index brought within its list. Nothing (with the
-/// error logged) when there are no ages, or that age has no levels.
-std::optional<LevelPlace> NearestLevel(const TimelineSystem::TimelineManager& ages, LevelPlace wanted);
 
 /// Runs the level life cycle on the event hub: a load drops the previous scenery, picks the level,
 /// announces it and makes its scenery; a start hands it to the waves; a loss stops them. A load
