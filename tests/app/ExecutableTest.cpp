@@ -1,5 +1,7 @@
 // Runs the built lane-defence as a player or a test script would.
 #include "engine/io/DataFolderLock.h"
+#include "game/Features/DB/Local/GameDataJson.h"
+#include "tests/support/GameSceneTest.h"
 #include "tests/support/TemporaryDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -142,4 +144,21 @@ TEST(Executable, AScriptMayStartWithAByteOrderMarkAndBankSaysWhetherItsSaveLande
     RunResult refused = RunGame("--headless --data-dir " + data.UncreatableFolder().string(), "bank\n");
     EXPECT_EQ(refused.status, 0) << refused.out;
     EXPECT_NE(refused.out.find("bank: 0 collected, gold now 20, not saved\n"), std::string::npos) << refused.out;
+}
+
+TEST(Executable, QuittingDuringTheLastWaveEndsNeitherTheWaveNorTheLevel) {
+    Engine::IO::Testing::TemporaryDataFolder data;
+    data.Write("GameData.json", Game::DB::GameDataJson::Write(TestSupport::ReturningPlayer())); // no tutorial
+    // The first level's first wave dies as it comes; its second and last one walks the lane.
+    std::string script = "event LevelStart\n";
+    for (int second = 0; second < 5; ++second) script += "seconds 1\ndamage all 1e9\n";
+    script += "until WaveLoad 5\ntrace WaveEnd LevelWin\nseconds 8\nstate\nquit\n";
+    RunResult run = RunGame("--headless --data-dir " + data.Path().string(), script);
+    ASSERT_EQ(run.status, 0) << run.out;
+    ASSERT_NE(run.out.find(R"("state":"playing","age":0,"level":0,"wave":1,"waves":2},"enemies":)"), std::string::npos)
+        << "the game should quit with the last wave on the lane:\n"
+        << run.out;
+    EXPECT_EQ(run.out.find("\"enemies\":0,"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("event WaveEnd"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("event LevelWin"), std::string::npos) << run.out;
 }
