@@ -5,6 +5,7 @@
 #include "game/Features/DevelopmentSystem/DebugOptions.h"
 #include "game/Features/EnemySystem/EnemyManager.h"
 #include "game/Features/EnemySystem/EnemyMovementManager.h"
+#include "game/Features/Main/AudioManager.h"
 #include "game/Features/Main/BusSystem.h"
 #include "game/Features/Main/Vibration.h"
 #include "game/Features/RotationFeature/RotateSystem.h"
@@ -85,6 +86,7 @@ void ProcessStateCheck::OnTestStart(const ::testing::TestInfo&) { _before = Proc
 void ProcessStateCheck::OnTestEnd(const ::testing::TestInfo&) {
     Game::ForgetGameAssets();
     Game::Main::Vibration::Use(nullptr, nullptr);
+    Game::Main::AudioManager::AudioState = false; // the sound switch, until an audio component reads it
     for (const std::string& line : _before.Differences(ProcessState::Now())) ADD_FAILURE() << "the test left behind " << line;
     std::error_code ignored;
     if (!std::filesystem::is_empty(_dataFolder, ignored))

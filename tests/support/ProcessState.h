@@ -24,8 +24,9 @@ struct ProcessState {
 };
 
 /// After each test: puts back what the game itself keeps for a whole run (the assets read, the
-/// haptics gate), as a new process would have it, and fails the test that changed anything of a
-/// ProcessState. Each test runs with the data folder a temporary one, never the player's own.
+/// haptics gate, the sound switch), as a new process would have it, and fails the test that
+/// changed anything of a ProcessState. Each test runs with the data folder a temporary one, never
+/// the player's own.
 class ProcessStateCheck final : public ::testing::EmptyTestEventListener {
 public:
     ProcessStateCheck();
