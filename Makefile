@@ -38,7 +38,7 @@ test-release: build-release
 test-install: build-release
 	@prefix=$$(mktemp -d) && cmake --install $(BUILD_REL) --prefix $$prefix >/dev/null && cd / && \
 	  $$prefix/bin/lane-defence --check-assets && \
-	  printf 'event LevelStart\nuntil LevelWin,LevelLose\n' | $$prefix/bin/lane-defence --headless --data-dir $$prefix/data >/dev/null; \
+	  $$prefix/bin/lane-defence --headless --data-dir $$prefix/data --script $(CURDIR)/scripts/headless/tutorial.txt >/dev/null; \
 	  status=$$?; rm -rf $$prefix; exit $$status
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, in the developer
