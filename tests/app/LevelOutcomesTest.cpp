@@ -43,14 +43,15 @@ std::string Script(const Play& play) {
 }
 
 // What the game printed, then every file it left in the data folder, sorted by path; the
-// analytics log's clock readings are blanked, since they differ from run to run.
+// analytics log's clock readings are blanked, since they differ from run to run. The game's log
+// goes to a file beside the data folder, for a failure to show.
 std::string Outcome(const Play& play, const Engine::IO::Testing::TemporaryDataFolder& data) {
     const auto script = data / "outcome-script.txt";
     Engine::IO::Testing::WriteBytes(script, Script(play));
     // A returning player: the battle as it is once the tutorials are over.
     Engine::IO::Testing::WriteBytes(data / "game" / "GameData.json", Game::DB::GameDataJson::Write(TestSupport::ReturningPlayer()));
     const std::string command = std::string(LANE_EXECUTABLE) + " --headless --data-dir " + (data / "game").string() +
-                                " --script " + script.string() + " 2>/dev/null";
+                                " --script " + script.string() + " 2>" + (data / "game.log").string();
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
     std::array<char, 4096> buffer{};
@@ -87,7 +88,7 @@ TEST_P(LevelOutcomesTest, ThePlayEndsAsKept) {
     }
     const std::string kept = Engine::IO::Testing::ReadBytes(KeptOutcome(play));
     ASSERT_FALSE(kept.empty()) << "no outcome kept at " << KeptOutcome(play);
-    EXPECT_EQ(outcome, kept);
+    EXPECT_EQ(outcome, kept) << "the game's log:\n" << Engine::IO::Testing::ReadBytes(data / "game.log");
 }
 
 std::vector<Play> EveryPlay() {
