@@ -1,13 +1,14 @@
 // Every age as the evolve leaves it (its first level, no gold, nothing bought), played through the
-// interface by two players: one who only presses play loses each level, and one who taps the
-// level's cards whenever the energy covers them and spends the banked gold on the upgrade screen
-// wins the age's levels one after another. The ages' authored numbers are tuned for this.
+// interface by two players: one who only presses play loses, and one who taps the level's cards
+// whenever the energy covers them and spends the banked gold on the upgrade screen wins. A won
+// level is played again until the evolve (nothing moves a record on to the age's next level yet),
+// so the spender also plays the age's later levels, each started from its record moved on to it
+// with the gold and upgrades it had. The ages' authored numbers are tuned for this.
 #include "engine/ui/UIInspector.h"
 #include "engine/ui/UISystem.h"
 #include "tests/support/GameSceneTest.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <array>
 #include <charconv>
@@ -61,10 +62,25 @@ protected:
         Run(3.0f);
         Click("AgesCloseButton");
         Run(1.0f);
-        const nlohmann::json saved = nlohmann::json::parse(data.Read("GameData.json"));
-        ASSERT_EQ(saved["CurrentTimeline"], age);
-        ASSERT_EQ(saved["CurrentLevel"], 0);
-        ASSERT_EQ(saved["GoldCoins"], 0);
+        const Game::DB::GameData saved = SavedRecord();
+        ASSERT_EQ(saved.CurrentTimeline, age);
+        ASSERT_EQ(saved.CurrentLevel, 0);
+        ASSERT_EQ(saved.GoldCoins, 0);
+    }
+
+    Game::DB::GameData SavedRecord() {
+        return Game::DB::GameDataJson::Read(data.Read("GameData.json")).record.value_or(Game::DB::GameData{});
+    }
+
+    /// Closes the game, moves its saved record on to `level` of its age, and starts it again on the
+    /// menus: the gold and what was bought stay.
+    void RestartAtLevel(int level) {
+        TearDownScene();
+        Game::DB::GameData record = SavedRecord();
+        record.CurrentLevel = level;
+        data.Write("GameData.json", Game::DB::GameDataJson::Write(record));
+        StartScene();
+        Run(3.5f);
     }
 
     bool Pressable(const std::string& name) { return Engine::UI::PlanTap(*scene, name).problem == Engine::UI::TapProblem::None; }
@@ -135,13 +151,16 @@ TEST_P(AgesPlayedByTapsTest, APlayerWhoSpendsNothingLosesTheAgesFirstLevel) {
     EXPECT_FALSE(PlayLevel(false));
 }
 
-TEST_P(AgesPlayedByTapsTest, APlayerWhoSpendsEnergyAndGoldWinsEveryLevelOfTheAge) {
+TEST_P(AgesPlayedByTapsTest, APlayerWhoSpendsEnergyAndGoldWinsTheAgesFirstLevelAndEachLaterOneInTurn) {
     ASSERT_NO_FATAL_FAILURE(StartEvolvedInto(GetParam()));
     for (int level = 0; level < kLevelsPerAge; ++level) {
         SCOPED_TRACE("level " + std::to_string(level + 1));
+        if (level > 0) RestartAtLevel(level);
         EXPECT_TRUE(PlayLevel(true)) << "bought so far: " << testing::PrintToString(bought);
-        if (level + 1 < kLevelsPerAge) SpendGold();
+        EXPECT_EQ(SavedRecord().CurrentLevel, level) << "the level won is played again until the evolve";
+        SpendGold();
     }
+    EXPECT_TRUE(SavedRecord().FreeSkip) << "a win leaves a free evolve";
 }
 
 std::string AgeName(const ::testing::TestParamInfo<int>& info) {
