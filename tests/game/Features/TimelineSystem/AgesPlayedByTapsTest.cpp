@@ -50,7 +50,7 @@ protected:
     void StartEvolvedInto(int age) {
         Game::DB::GameData record = TestSupport::ReturningPlayer();
         record.CurrentTimeline = (age + kAges - 1) % kAges;
-        record.GoldCoins = 0;
+        record.GoldCoins = 100; // the evolve takes it all
         record.FreeSkip = true;
         data.Write("GameData.json", Game::DB::GameDataJson::Write(record));
         data.Write("remote-config.json", R"({"RewardedEnergyData": ""})"); // no head-start offer at play
