@@ -67,6 +67,7 @@ private:
     static constexpr std::uint8_t kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4;
 
     GameObject* _gameObject = nullptr;
+    std::uint64_t _registration = 0; // place in the scene's registration order, the hooks' order
     std::uint8_t _inheritedHooks = 0; // the per-frame hooks found to be Component's own
     bool _enabled = true;
     bool _awoken = false;

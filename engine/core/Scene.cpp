@@ -32,9 +32,7 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
 }
 
 void Scene::Register(Component& component) {
-    _fixedUpdates.push_back(&component);
-    _updates.push_back(&component);
-    _lateUpdates.push_back(&component);
+    component._registration = _nextRegistration++;
     GameObject& object = component.GetGameObject();
     if (!Loading() && object.ActiveInHierarchy() && !object._destroyQueued) Activate(component);
 }
@@ -94,12 +92,31 @@ void Scene::RunPendingStarts() {
         for (Component* c : _startsDue) {
             if (c->_destroyQueued || c->_started || !c->_enableDelivered) continue;
             c->_started = true;
+            _justStarted.push_back(c);
             c->Start();
         }
     }
+    JoinHookLists();
     if (!_pendingStart.empty())
         Log::Warning("Scene: Start ran " + std::to_string(kMaxStartRounds) + " rounds in one pass and \"" +
                      _pendingStart.front()->Name() + "\" still waits (each Start made another to start); the rest start at the next pass.");
+}
+
+void Scene::JoinHookLists() {
+    if (_justStarted.empty()) return;
+    auto byRegistration = [](const Component* a, const Component* b) { return a->_registration < b->_registration; };
+    std::sort(_justStarted.begin(), _justStarted.end(), byRegistration);
+    for (auto* callers : {&_fixedUpdates, &_updates, &_lateUpdates}) {
+        if (callers->empty() || byRegistration(callers->back(), _justStarted.front())) {
+            callers->insert(callers->end(), _justStarted.begin(), _justStarted.end());
+            continue;
+        }
+        _hookScratch.resize(callers->size() + _justStarted.size());
+        std::merge(callers->begin(), callers->end(), _justStarted.begin(), _justStarted.end(), _hookScratch.begin(),
+                   byRegistration);
+        callers->swap(_hookScratch);
+    }
+    _justStarted.clear();
 }
 
 void Scene::RunHook(std::vector<Component*>& callers, void (Component::*hook)(), std::uint8_t bit) {
@@ -110,7 +127,7 @@ void Scene::RunHook(std::vector<Component*>& callers, void (Component::*hook)(),
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = callers[i];
-        if (!c->_destroyQueued && c->_enableDelivered && c->_started) (c->*hook)();
+        if (!c->_destroyQueued && c->_enableDelivered) (c->*hook)();
         if (!(c->_inheritedHooks & bit)) callers[kept++] = c;
     }
     callers.erase(callers.begin() + static_cast<std::ptrdiff_t>(kept), callers.begin() + static_cast<std::ptrdiff_t>(count));

@@ -131,6 +131,8 @@ private:
     void DeactivateTree(GameObject& object);
     void Disable(Component& component);
     void RunPendingStarts();
+    /// Puts the components started in this pass point into the hook lists, at their places.
+    void JoinHookLists();
     void RunHook(std::vector<Component*>& callers, void (Component::*hook)(), std::uint8_t bit);
     /// Calls `call` for each system, in order; systems added meanwhile wait for the next pass,
     /// and removed ones are skipped.
@@ -163,10 +165,13 @@ private:
     bool _systemRemoved = false;
 
     std::vector<std::unique_ptr<GameObject>> _objects; // creation order
-    // In registration order, the hooks' order: the components that may have each per-frame hook
-    // of their own (one found to have the Component's is dropped from that list).
+    // In registration order, the hooks' order: the components that have started and may have each
+    // per-frame hook of their own (one found to have the Component's is dropped from that list).
+    // One joins them when it starts, so those that never start cost the hooks nothing.
     std::vector<Component*> _fixedUpdates, _updates, _lateUpdates;
     std::vector<Component*> _pendingStart, _startsDue;
+    std::vector<Component*> _justStarted, _hookScratch; // started in this pass point; merge space
+    std::uint64_t _nextRegistration = 0;
     std::vector<Object*> _destroyQueue, _destroysDue; // destroyed, hooks not yet run
     std::vector<Object*> _destroyed;                  // hooks run, memory not yet freed
     int _loadDepth = 0;

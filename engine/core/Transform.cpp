@@ -37,10 +37,20 @@ glm::vec3 QuatToEuler(const glm::quat& rotation) {
     return {wrap(glm::degrees(x)), wrap(glm::degrees(y)), wrap(glm::degrees(z))};
 }
 
-glm::mat4 Transform::LocalToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                      glm::scale(glm::mat4(1.0f), _localScale);
-    return _parent ? _parent->LocalToWorldMatrix() * local : local;
+void Transform::Invalidate(std::uint8_t what) {
+    if ((_stale & what) == what) return;
+    _stale |= what;
+    for (Transform* child : _children) child->Invalidate(what);
+}
+
+const glm::mat4& Transform::LocalToWorldMatrix() const {
+    if (_stale & kStaleMatrix) {
+        const glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
+                                glm::scale(glm::mat4(1.0f), _localScale);
+        _localToWorld = _parent ? _parent->LocalToWorldMatrix() * local : local;
+        _stale &= ~kStaleMatrix;
+    }
+    return _localToWorld;
 }
 
 glm::vec3 Transform::Position() const {
@@ -48,18 +58,29 @@ glm::vec3 Transform::Position() const {
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
-    _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
+    SetLocalPosition(_parent ? _parent->InverseTransformPoint(world) : world);
 }
 
 glm::quat Transform::Rotation() const {
-    return _parent ? glm::normalize(_parent->Rotation() * _localRotation) : _localRotation;
+    if (_stale & kStaleRotation) {
+        _rotation = _parent ? glm::normalize(_parent->Rotation() * _localRotation) : _localRotation;
+        _stale &= ~kStaleRotation;
+    }
+    return _rotation;
 }
 
 void Transform::SetRotation(const glm::quat& world) {
     _localRotation = glm::normalize(_parent ? glm::inverse(_parent->Rotation()) * world : world);
+    Invalidate(kStaleMatrix | kStaleRotation);
 }
 
-glm::vec3 Transform::LossyScale() const { return _parent ? _parent->LossyScale() * _localScale : _localScale; }
+glm::vec3 Transform::LossyScale() const {
+    if (_stale & kStaleScale) {
+        _lossyScale = _parent ? _parent->LossyScale() * _localScale : _localScale;
+        _stale &= ~kStaleScale;
+    }
+    return _lossyScale;
+}
 
 void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
     SetPosition(position);
@@ -69,7 +90,10 @@ void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::qua
 glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
 glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(_localRotation); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { _localRotation = EulerToQuat(degrees); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    _localRotation = EulerToQuat(degrees);
+    Invalidate(kStaleMatrix | kStaleRotation);
+}
 
 void Transform::Translate(const glm::vec3& delta, Space space) {
     SetPosition(Position() + (space == Space::Self ? Rotation() * delta : delta));
@@ -114,11 +138,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (_parent) std::erase(_parent->_children, this);
     _parent = parent;
     if (_parent) _parent->_children.push_back(this);
+    Invalidate(kStaleAll);
     if (worldPositionStays) {
         SetPosition(position);
         SetRotation(rotation);
         const glm::vec3 parentScale = _parent ? _parent->LossyScale() : glm::vec3(1.0f);
-        _localScale = scale / parentScale;
+        SetLocalScale(scale / parentScale);
     }
     GetGameObject().OnHierarchyActivityChanged(wasActive);
 }

@@ -182,6 +182,25 @@ TEST_F(SceneLifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(Take(), (Lines{"Late:Start", "A:Update", "Late:Update", "A:LateUpdate", "Late:LateUpdate"}));
 }
 
+TEST_F(SceneLifecycle, ALateStarterTakesItsRegistrationPlaceInTheHooks) {
+    GameObject& early = scene.CreateObject("Early");
+    early.SetActive(false);
+    Add(early); // registered first, started last
+    GameObject& middle = scene.CreateObject("Middle");
+    Add(middle);
+    GameObject& late = scene.CreateObject("Late");
+    Add(late);
+    scene.Tick(0.0f);
+    EXPECT_EQ(Take(), (Lines{"Middle:Awake", "Middle:OnEnable", "Late:Awake", "Late:OnEnable", "Middle:Start",
+                             "Late:Start", "Middle:Update", "Late:Update", "Middle:LateUpdate", "Late:LateUpdate"}));
+
+    early.SetActive(true);
+    Take();
+    scene.Tick(Time::kFixedDeltaTime);
+    EXPECT_EQ(Take(), (Lines{"Early:Start", "Early:FixedUpdate", "Middle:FixedUpdate", "Late:FixedUpdate", "Early:Update",
+                             "Middle:Update", "Late:Update", "Early:LateUpdate", "Middle:LateUpdate", "Late:LateUpdate"}));
+}
+
 TEST_F(SceneLifecycle, UnloadGoesRootByRootSoLaterRootsAreStillAlive) {
     GameObject& first = scene.CreateObject("First");
     GameObject& second = scene.CreateObject("Second");
