@@ -319,7 +319,8 @@ void WorldImpl::RebuildBody(BodyRecord& record) {
     record.kinematic = kinematic;
     record.mass = rigidbody._mass;
     record.rebuild = false;
-    _world.addRigidBody(record.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    const int group = kinematic ? SplitBroadphase::kKinematicGroup : btBroadphaseProxy::DefaultFilter;
+    _world.addRigidBody(record.body.get(), group, btBroadphaseProxy::AllFilter);
     record.inWorld = true;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/detail/ContactTracker.h"
+#include "engine/physics/detail/SplitBroadphase.h"
 
 #include <btBulletDynamicsCommon.h>
 #include <glm/gtc/quaternion.hpp>
@@ -128,7 +129,7 @@ private:
 
     btDefaultCollisionConfiguration _configuration;
     ContactDispatcher _dispatcher;
-    btDbvtBroadphase _broadphase;
+    SplitBroadphase _broadphase;
     PairFilter _filter;
     btSequentialImpulseConstraintSolver _solver;
     btDiscreteDynamicsWorld _world;
