@@ -35,6 +35,10 @@ struct FrameBatch {
 struct FramePass {
     std::optional<Color> clear;
     std::vector<FrameBatch> batches;
+    /// The first this many batches hold what lies under everything else, the triangles of negative
+    /// sorting order (the ground of a level). Over a clear, a backend may keep their picture and
+    /// draw it again for as long as they stay exactly the same.
+    std::size_t backdropBatches = 0;
 };
 
 /// A whole picture, independent of where it is drawn: what the backends consume. Textures are

@@ -13,6 +13,7 @@ Frame& FrameStorage::Begin(glm::ivec2 size) {
         }
         pass->batches.clear();
         pass->clear.reset();
+        pass->backdropBatches = 0;
         _sparePasses.push_back(std::move(*pass));
     }
     _frame.passes.clear();

@@ -236,12 +236,20 @@ void RenderQueue::Finish(FramePass& pass, FrameStorage& storage) {
     for (auto& picture : _textures) textures.push_back(std::move(picture));
     _textures.clear();
     FrameBatch* batch = nullptr;
+    bool backdrop = true; // still among the negative sorting orders, which come first
     for (const SortKey& k : _keys) {
         const Queued& q = _triangles[k.index];
         const int texture = q.texture < 0 ? -1 : q.texture + offset;
-        if (!batch || batch->texture != texture || batch->blend != q.blend) batch = &storage.AddBatch(pass, texture, q.blend);
+        const bool ending = backdrop && (k.key >> 63) != 0; // the first key of order zero or more
+        if (ending) {
+            backdrop = false;
+            pass.backdropBatches = pass.batches.size();
+        }
+        if (!batch || ending || batch->texture != texture || batch->blend != q.blend)
+            batch = &storage.AddBatch(pass, texture, q.blend);
         batch->vertices.insert(batch->vertices.end(), std::begin(q.corners), std::end(q.corners));
     }
+    if (backdrop) pass.backdropBatches = pass.batches.size();
     _triangles.clear();
     _keys.clear();
 }

@@ -1,11 +1,14 @@
 // The SDL drawer keeps each picture's texture between frames and sends it again only when it
-// changed, and draws indexed batches as well as plain triangle lists.
+// changed, draws indexed batches as well as plain triangle lists, and keeps a pass's backdrop as a
+// picture that shows exactly what drawing it afresh would.
 #include "engine/render/SdlFrameDrawer.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 using namespace Engine;
 
@@ -78,6 +81,79 @@ TEST_F(SdlFrameDrawerTest, APictureNoFrameNamesIsLetGo) {
     auto copy = std::make_shared<Image>(*second);
     drawer->Draw(QuadOf(copy));
     EXPECT_EQ(drawer->Uploads(), 3u);
+}
+
+// A frame over a clear: a ground of two triangles and a blended wedge as its backdrop, then a
+// blended triangle over them.
+Frame Backdropped(Color32 ground) {
+    Frame frame;
+    frame.size = {8, 8};
+    FramePass& pass = frame.passes.emplace_back();
+    pass.clear = Color(0.2f, 0.3f, 0.4f, 1.0f);
+    FrameBatch& floor = pass.batches.emplace_back();
+    floor.vertices = {{{0, 3}, ground, {}}, {{8, 3}, ground, {}}, {{8, 8}, ground, {}},
+                      {{0, 3}, ground, {}}, {{8, 8}, ground, {}}, {{0, 8}, ground, {}}};
+    FrameBatch& wedge = pass.batches.emplace_back();
+    wedge.blend = BlendMode::Alpha;
+    const Color32 haze{250, 250, 250, 100};
+    wedge.vertices = {{{0, 0}, haze, {}}, {{6, 0}, haze, {}}, {{0, 6}, haze, {}}};
+    pass.backdropBatches = 2;
+    FrameBatch& over = pass.batches.emplace_back();
+    over.blend = BlendMode::Alpha;
+    const Color32 red{255, 0, 0, 128};
+    over.vertices = {{{2, 1}, red, {}}, {{8, 1}, red, {}}, {{5, 8}, red, {}}};
+    return frame;
+}
+
+// The same frame drawn afresh, with nothing kept, into a picture of its own.
+std::vector<Uint8> DrawnAfresh(Frame frame) {
+    frame.passes.front().backdropBatches = 0;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    SdlFrameDrawer(renderer).Draw(frame);
+    SDL_RenderPresent(renderer);
+    const auto* pixels = static_cast<const Uint8*>(surface->pixels);
+    std::vector<Uint8> out(pixels, pixels + surface->pitch * surface->h);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    return out;
+}
+
+TEST_F(SdlFrameDrawerTest, AKeptBackdropShowsWhatDrawingItAfreshWouldAndIsRedrawnOnlyWhenItChanges) {
+    const auto pixels = [&] {
+        SDL_RenderPresent(renderer);
+        const auto* p = static_cast<const Uint8*>(surface->pixels);
+        return std::vector<Uint8>(p, p + surface->pitch * surface->h);
+    };
+    Frame frame = Backdropped({40, 160, 60, 255});
+    drawer->Draw(frame);
+    EXPECT_EQ(pixels(), DrawnAfresh(frame));
+    drawer->Draw(frame);
+    EXPECT_EQ(drawer->BackdropsDrawn(), 1u) << "an unchanged backdrop is copied from its picture";
+    EXPECT_EQ(pixels(), DrawnAfresh(frame));
+
+    struct Change {
+        const char* what;
+        std::function<void(Frame&)> apply;
+    };
+    const Change changes[] = {
+        {"a corner moved by a hair", [](Frame& f) { f.passes[0].batches[1].vertices[1].position.x += 1e-3f; }},
+        {"the clear", [](Frame& f) { f.passes[0].clear = Color(0.9f, 0.1f, 0.1f, 1.0f); }},
+        {"a colour", [](Frame& f) { f.passes[0].batches[0].vertices[2].color.g = 20; }},
+        {"one batch fewer", [](Frame& f) { f.passes[0].backdropBatches = 1; }},
+    };
+    std::uint64_t drawn = drawer->BackdropsDrawn();
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.apply(frame);
+        drawer->Draw(frame);
+        EXPECT_EQ(drawer->BackdropsDrawn(), ++drawn);
+        EXPECT_EQ(pixels(), DrawnAfresh(frame));
+    }
+    frame.passes[0].batches[2].vertices[0].position.y = 5; // over the backdrop, not part of it
+    drawer->Draw(frame);
+    EXPECT_EQ(drawer->BackdropsDrawn(), drawn);
+    EXPECT_EQ(pixels(), DrawnAfresh(frame));
 }
 
 } // namespace
