@@ -17,8 +17,10 @@ using Bench::BattleScene;
 
 constexpr int kFullLane = 250;
 constexpr glm::ivec2 kPhoneFrame{540, 960};
-// Frames in each stretch over which allocations are counted.
+// Frames in each stretch over which allocations are counted, and frames played before the first
+// so that it starts once what the battle's start grows (pools, kept lists) has grown.
 constexpr int kSteadyFrames = 60;
+constexpr int kWarmUpFrames = 120;
 
 // A battle drawn into an offscreen picture of the phone's size (none when `drawn` is false).
 struct Battle {
@@ -75,6 +77,7 @@ BENCHMARK(BM_BattleFrameDrawn)->Apply([](auto* b) { Bench::WithMinimum(b); })->U
 void AllocationsPerFrame(benchmark::State& state, bool drawn) {
     Battle battle(kFullLane, drawn);
     if (!battle.Ready()) return state.SkipWithError(battle.error.c_str());
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) battle.scene.Step();
     double allocations = 0;
     for (auto _ : state) {
         const std::uint64_t before = Bench::AllocationCount();
