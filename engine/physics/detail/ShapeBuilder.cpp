@@ -7,29 +7,47 @@
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
 #include <algorithm>
+#include <type_traits>
+#include <typeinfo>
 
 namespace Engine::PhysicsDetail {
 
 namespace {
-constexpr float kMinimumSize = 1e-4f;
-}
 
-std::unique_ptr<btCollisionShape> BuildShape(const ColliderShape& shape) {
-    switch (shape.kind) {
-    case ColliderShape::Kind::Box:
-        return std::make_unique<btBoxShape>(ToBt(glm::max(shape.halfExtents, glm::vec3(kMinimumSize))));
-    case ColliderShape::Kind::Sphere:
-        return std::make_unique<btSphereShape>(std::max(shape.radius, kMinimumSize));
-    case ColliderShape::Kind::Capsule: {
+constexpr float kMinimumSize = 1e-4f;
+
+// Calls `make(type, arguments...)` with the Bullet shape type `shape` needs and its constructor's
+// arguments, and returns what it returns.
+template <class Make>
+auto WithShapeType(const ColliderShape& shape, Make&& make) {
+    if (shape.kind == ColliderShape::Kind::Sphere)
+        return make(std::type_identity<btSphereShape>{}, std::max(shape.radius, kMinimumSize));
+    if (shape.kind == ColliderShape::Kind::Capsule) {
         const float radius = std::max(shape.radius, kMinimumSize);
         // Bullet measures the straight part only; ours is tip to tip.
         const float straight = std::max(shape.height - 2.0f * radius, 0.0f);
-        if (shape.axis == 0) return std::make_unique<btCapsuleShapeX>(radius, straight);
-        if (shape.axis == 2) return std::make_unique<btCapsuleShapeZ>(radius, straight);
-        return std::make_unique<btCapsuleShape>(radius, straight);
+        if (shape.axis == 0) return make(std::type_identity<btCapsuleShapeX>{}, radius, straight);
+        if (shape.axis == 2) return make(std::type_identity<btCapsuleShapeZ>{}, radius, straight);
+        return make(std::type_identity<btCapsuleShape>{}, radius, straight);
     }
-    }
-    return nullptr;
+    return make(std::type_identity<btBoxShape>{}, ToBt(glm::max(shape.halfExtents, glm::vec3(kMinimumSize))));
+}
+
+} // namespace
+
+std::unique_ptr<btCollisionShape> BuildShape(const ColliderShape& shape) {
+    return WithShapeType(shape, [](auto type, auto... arguments) -> std::unique_ptr<btCollisionShape> {
+        return std::make_unique<typename decltype(type)::type>(arguments...);
+    });
+}
+
+bool ReshapeInPlace(btCollisionShape& built, const ColliderShape& shape) {
+    return WithShapeType(shape, [&](auto type, auto... arguments) {
+        using Shape = typename decltype(type)::type;
+        if (typeid(built) != typeid(Shape)) return false;
+        static_cast<Shape&>(built) = Shape(arguments...); // exactly what BuildShape would make
+        return true;
+    });
 }
 
 } // namespace Engine::PhysicsDetail

@@ -252,6 +252,12 @@ void WorldImpl::SyncCollider(ColliderRecord& record) {
     const bool rehome = !record.built || body != record.body || trigger != record.trigger;
     const bool moved = !(local == record.local);
     if (!reshape && !rehome && !moved) return;
+    if (!rehome && ChangeInPlace(record, reshape, scale, local)) {
+        record.builtVersion = collider._shapeVersion;
+        record.builtScale = scale;
+        record.local = local;
+        return;
+    }
 
     if (record.built && record.body && !record.trigger) record.body->rebuild = true;
     if (body && !trigger) body->rebuild = true;
@@ -280,6 +286,20 @@ void WorldImpl::SyncCollider(ColliderRecord& record) {
     record.tag.trigger = trigger;
     record.local = local;
     record.built = true;
+}
+
+bool WorldImpl::ChangeInPlace(ColliderRecord& record, bool reshape, const glm::vec3& scale, const btTransform& local) {
+    const bool part = record.body && !record.trigger;
+    // A dynamic body's mass is spread over its parts: it is rebuilt to weigh them again.
+    if (part && (!record.body->kinematic || record.body->rebuild || !record.body->inWorld)) return false;
+    if (reshape && (!record.shape || !ReshapeInPlace(*record.shape, record.collider->WorldShape(scale)))) return false;
+    if (part) {
+        const auto& children = record.body->children;
+        const auto at = std::find(children.begin(), children.end(), &record);
+        if (at == children.end()) return false;
+        record.body->shape->updateChildTransform(static_cast<int>(at - children.begin()), local);
+    }
+    return true;
 }
 
 void WorldImpl::RebuildBody(BodyRecord& record) {

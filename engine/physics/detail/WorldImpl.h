@@ -116,6 +116,10 @@ private:
     void RetireBody(BodyRecord& body);
     void Sync(float stepSeconds);
     void SyncCollider(ColliderRecord& record);
+    /// Gives a collider that only changed in size or place its new shape and pose where it is, so
+    /// that its body, its broadphase entry and its pairs stay (an enemy's pulse when hit would
+    /// otherwise rebuild its body at every step of it); false when it must be built anew.
+    bool ChangeInPlace(ColliderRecord& record, bool reshape, const glm::vec3& scale, const btTransform& local);
     void SyncBody(BodyRecord& record, float stepSeconds);
     void RebuildBody(BodyRecord& record);
     void PlaceOwnObject(ColliderRecord& record);

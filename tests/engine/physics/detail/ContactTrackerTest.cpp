@@ -209,6 +209,29 @@ TEST_F(TriggerContacts, StaticTriggerMovedByCodeFollowsItsTransform) {
     EXPECT_EQ(Take(), (Lines{"Zone TriggerExit Visitor in step 3", "Visitor TriggerExit Zone in step 3"}));
 }
 
+TEST_F(TriggerContacts, KinematicBodyWhoseBoxGrowsOrShiftsEntersAndLeavesAsTheBoxSays) {
+    // The unit box at x = -2 spans [-2.5, -1.5], short of the zone's [-1, 1].
+    MakeZoneAndVisitor({-2.0f, 0.0f, 0.0f});
+    Step();
+    EXPECT_TRUE(Take().empty());
+    visitor->GetTransform().SetLocalScale(glm::vec3(3.0f)); // [-3.5, -0.5]
+    Step();
+    EXPECT_EQ(Take(), (Lines{"Zone TriggerEnter Visitor in step 2", "Visitor TriggerEnter Zone in step 2"}));
+    visitor->GetTransform().SetLocalScale(glm::vec3(1.0f));
+    Step();
+    EXPECT_EQ(Take(), (Lines{"Zone TriggerExit Visitor in step 3", "Visitor TriggerExit Zone in step 3"}));
+    auto& box = *visitor->GetComponent<BoxCollider>();
+    box.SetCenter({1.5f, 0.0f, 0.0f}); // [-1, 0]
+    Step();
+    EXPECT_EQ(Take(), (Lines{"Zone TriggerEnter Visitor in step 4", "Visitor TriggerEnter Zone in step 4"}));
+    box.SetSize(glm::vec3(0.2f)); // [-0.6, -0.4], still inside
+    Step();
+    EXPECT_TRUE(Take().empty());
+    box.SetCenter({0.0f, 0.0f, 0.0f}); // [-2.1, -1.9]
+    Step();
+    EXPECT_EQ(Take(), (Lines{"Zone TriggerExit Visitor in step 6", "Visitor TriggerExit Zone in step 6"}));
+}
+
 TEST_F(TriggerContacts, ColliderCreatedInAContactHookJoinsAtTheNextStep) {
     MakeZoneAndVisitor({0, 0, 0});
     zone->GetComponent<ContactJournal>()->onTriggerEnter = [&](Collider& other) {
