@@ -41,6 +41,7 @@ SdlFrameDrawer::SdlFrameDrawer(SDL_Renderer* renderer) : _renderer(renderer) {
 
 SdlFrameDrawer::~SdlFrameDrawer() {
     for (auto& [key, upload] : _uploads) SDL_DestroyTexture(upload.texture);
+    if (_white) SDL_DestroyTexture(_white);
     for (Backdrop& backdrop : _backdrops)
         if (backdrop.texture) SDL_DestroyTexture(backdrop.texture);
 }
@@ -97,15 +98,20 @@ void SdlFrameDrawer::DrawBatch(const Frame& frame, const FrameBatch& batch) {
         texture = named;
         if (!texture) return;
         SDL_SetTextureBlendMode(texture, ToSdl(batch.blend));
+    } else if (_software && batch.blend != BlendMode::Opaque && White()) {
+        // SDL's software fill blends each triangle through a picture it makes and frees for it;
+        // a white picture tinted by the corners blends in place and looks the same.
+        texture = _white;
+        SDL_SetTextureBlendMode(texture, ToSdl(batch.blend));
     } else {
         SDL_SetRenderDrawBlendMode(_renderer, ToSdl(batch.blend));
     }
     const int vertexCount = static_cast<int>(batch.vertices.size());
     const int indexCount = static_cast<int>(batch.indices.size());
     // SDL's software renderer draws a pair of triangles that forms an upright rectangle as a
-    // rectangle fill, and that fill blends by alpha whatever the draw blend mode: additive
+    // rectangle, and its rectangle fill blends by alpha whatever the blend mode: additive
     // rectangles would come out blended. A lone triangle is never taken for one.
-    const bool oneByOne = _software && !texture && batch.blend == BlendMode::Additive;
+    const bool oneByOne = _software && batch.texture < 0 && batch.blend == BlendMode::Additive;
     if (indexCount > 0) {
         const int step = oneByOne ? 3 : indexCount;
         for (int first = 0; first < indexCount; first += step)
@@ -115,6 +121,15 @@ void SdlFrameDrawer::DrawBatch(const Frame& frame, const FrameBatch& batch) {
         for (int first = 0; first < vertexCount; first += step)
             DrawTriangles(_renderer, texture, batch.vertices.data() + first, step, nullptr, 0);
     }
+}
+
+bool SdlFrameDrawer::White() {
+    if (_white) return true;
+    _white = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (!_white) return false;
+    const std::uint32_t pixel = 0xffffffffu;
+    SDL_UpdateTexture(_white, nullptr, &pixel, sizeof pixel);
+    return true;
 }
 
 SdlFrameDrawer::PictureId SdlFrameDrawer::PictureOf(const Frame& frame, const FrameBatch& batch) {

@@ -60,6 +60,9 @@ private:
 
     SDL_Texture* TextureFor(const Image& image);
     void Fill(Color32 color);
+    /// Makes the one-pixel white picture blended plain triangles are drawn with on the software
+    /// renderer; false when it cannot be had.
+    bool White();
     void DrawBatch(const Frame& frame, const FrameBatch& batch);
     /// Copies the pass's backdrop from its kept picture, drawing that first when the backdrop
     /// changed; false when no picture can be kept, and the caller draws the backdrop itself.
@@ -74,6 +77,7 @@ private:
     std::unordered_map<std::uint64_t, Upload> _uploads; // by image key
     std::vector<SDL_Texture*> _frameTextures;           // by the frame's texture index
     std::vector<Backdrop> _backdrops;                   // by pass index
+    SDL_Texture* _white = nullptr; // see White()
     std::uint32_t _backdropFormat;                      // the pixels of what it draws into
     std::uint64_t _frameNumber = 0;
     std::uint64_t _uploadCount = 0;

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace Engine;
@@ -81,6 +82,54 @@ TEST_F(SdlFrameDrawerTest, APictureNoFrameNamesIsLetGo) {
     auto copy = std::make_shared<Image>(*second);
     drawer->Draw(QuadOf(copy));
     EXPECT_EQ(drawer->Uploads(), 3u);
+}
+
+// Blended triangles without a picture, shaded corner to corner, drawn by SDL's own fill into a
+// picture of their own, to hold the drawer's way of drawing them against.
+TEST_F(SdlFrameDrawerTest, BlendedTrianglesWithoutAPictureLookAsSdlsOwnFillDrawsThem) {
+    Frame frame;
+    frame.size = {8, 8};
+    FramePass& pass = frame.passes.emplace_back();
+    pass.clear = Color(0.2f, 0.4f, 0.3f, 1.0f);
+    const struct {
+        BlendMode blend;
+        std::vector<FrameVertex> vertices;
+    } batches[] = {
+        {BlendMode::Alpha, {{{0, 0}, {250, 20, 20, 200}, {}}, {{8, 1}, {20, 250, 20, 90}, {}}, {{2, 8}, {20, 20, 250, 30}, {}}}},
+        {BlendMode::Additive, {{{8, 0}, {90, 60, 30, 255}, {}}, {{7, 8}, {30, 90, 60, 120}, {}}, {{0, 4}, {60, 30, 90, 200}, {}}}},
+    };
+    for (const auto& [blend, vertices] : batches) {
+        FrameBatch& batch = pass.batches.emplace_back();
+        batch.blend = blend;
+        batch.vertices = vertices;
+    }
+    drawer->Draw(frame);
+    SDL_RenderPresent(renderer);
+
+    SDL_Surface* reference = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* fill = SDL_CreateSoftwareRenderer(reference);
+    const Color32 clear = pass.clear->ToColor32();
+    SDL_SetRenderDrawColor(fill, clear.r, clear.g, clear.b, 255);
+    SDL_RenderFillRect(fill, nullptr);
+    for (const auto& [blend, vertices] : batches) {
+        SDL_SetRenderDrawBlendMode(fill, blend == BlendMode::Alpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD);
+        SDL_RenderGeometryRaw(fill, nullptr, &vertices[0].position.x, sizeof(FrameVertex),
+                              reinterpret_cast<const SDL_Color*>(&vertices[0].color), sizeof(FrameVertex), nullptr, 0, 3,
+                              nullptr, 0, 0);
+    }
+    SDL_RenderPresent(fill);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const auto* p = static_cast<const Uint8*>(reference->pixels) + y * reference->pitch + x * 4;
+            const Color32 drawn = PixelAt(x, y);
+            SCOPED_TRACE("pixel " + std::to_string(x) + ", " + std::to_string(y));
+            // SDL's colour modulation and its fill round apart by a step or two.
+            EXPECT_NEAR(drawn.r, p[0], 2);
+            EXPECT_NEAR(drawn.g, p[1], 2);
+            EXPECT_NEAR(drawn.b, p[2], 2);
+        }
+    SDL_DestroyRenderer(fill);
+    SDL_FreeSurface(reference);
 }
 
 // A frame over a clear: a ground of two triangles and a blended wedge as its backdrop, then a
