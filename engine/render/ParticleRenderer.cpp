@@ -24,7 +24,11 @@ void ParticleRenderer::Submit(RenderQueue& queue) const {
     const glm::vec3 right = facing * glm::vec3(1.0f, 0.0f, 0.0f);
     const glm::vec3 up = facing * glm::vec3(0.0f, 1.0f, 0.0f);
 
-    Mesh::Data quads;
+    Mesh::Data& quads = _quads;
+    quads.positions.clear();
+    quads.uvs.clear();
+    quads.colors.clear();
+    quads.indices.clear();
     const std::size_t count = system->ParticleCount();
     quads.positions.reserve(count * 4);
     quads.uvs.reserve(count * 4);

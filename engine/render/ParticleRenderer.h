@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 
 #include <memory>
@@ -26,6 +27,7 @@ public:
 
 private:
     std::unique_ptr<Material> _additive; // the starting material, kept while anything may draw with it
+    mutable Mesh::Data _quads;           // the last frame's squares, their storage kept for the next
 };
 
 } // namespace Engine

@@ -10,6 +10,7 @@
 #include "engine/render/TextRasterizer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 
@@ -34,7 +35,10 @@ const Frame& RenderSystem::BuildFrame(glm::ivec2 size) {
 
     _scene.FindObjectsOfType(_cameras);
     std::erase_if(_cameras, [](const Camera* camera) { return !camera->IsActiveAndEnabled(); });
-    std::stable_sort(_cameras.begin(), _cameras.end(), [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    // By depth, ties in scene order: an insertion sort, as there are few and it needs no buffer.
+    for (std::size_t i = 1; i < _cameras.size(); ++i)
+        for (std::size_t j = i; j > 0 && _cameras[j]->Depth() < _cameras[j - 1]->Depth(); --j)
+            std::swap(_cameras[j], _cameras[j - 1]);
     if (_cameras.empty()) _frame.AddPass().clear = Color::Black();
 
     _scene.FindObjectsOfType(_renderers);
