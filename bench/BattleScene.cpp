@@ -3,6 +3,8 @@
 #include "engine/io/DataFolder.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/serialization/AssetDatabase.h"
+#include "game/Features/DB/Local/GameData.h"
+#include "game/Features/DB/Local/GameDataJson.h"
 #include "game/Features/EnemySystem/EnemyBehaviour.h"
 #include "game/Features/EnemySystem/EnemyData.h"
 #include "game/Features/EnemySystem/EnemyManager.h"
@@ -15,6 +17,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -53,6 +56,15 @@ std::filesystem::path MakeDataFolder() {
     return pattern;
 }
 
+// A new player's record with both tutorials done, so that the battle runs as a returning player
+// meets it, with nothing standing the game still.
+void WriteReturningPlayer(const std::filesystem::path& folder) {
+    Game::DB::GameData record = Game::DB::GameData::NewPlayer();
+    record.TutorialPlayed = true;
+    record.EvolveTutorialPlayed = true;
+    std::ofstream(folder / "GameData.json") << Game::DB::GameDataJson::Write(record);
+}
+
 } // namespace
 
 BattleScene::BattleScene(int enemies)
@@ -62,6 +74,7 @@ BattleScene::BattleScene(int enemies)
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     _scene = std::make_unique<Scene>();
     IO::DataFolder::SetPath(_dataFolder);
+    WriteReturningPlayer(_dataFolder);
     auto& assets = Game::GameAssets();
     auto* level = assets.Find<Game::LevelSystem::Level>(kLastLevelFile);
     const EnemyData* kinds[] = {assets.Find<EnemyData>("enemies/WalkerData.json"),

@@ -1,8 +1,9 @@
 #!/bin/sh
-# Plays bench/whole-level.txt headless RUNS times (default 7), each in a fresh data folder, and
-# prints the median and minimum of the time from process start to the end of the first frame, of
-# the level's wall time with that start-up left out, and of the wall time per simulated frame;
-# and the level's speed (simulated seconds per wall second, start-up left out) at the median.
+# Plays bench/whole-level.txt headless RUNS times (default 7), each in a fresh data folder with a
+# returning player's record, and prints the median and minimum of the time from process start to
+# the end of the first frame, of the level's wall time with that start-up left out, and of the wall
+# time per simulated frame; and the level's speed (simulated seconds per wall second, start-up left
+# out) at the median.
 # usage: bench/level.sh GAME_EXECUTABLE [RUNS]
 set -eu
 game=$1
@@ -13,6 +14,8 @@ trap 'rm -f "$results"' EXIT
 i=0
 while [ "$i" -lt "$runs" ]; do
     data=$(mktemp -d)
+    # A returning player: a new one meets the tutorial, which stands the game still.
+    printf '%s\n' '{"CurrentTimeline":0,"CurrentLevel":0,"Gems":10,"GoldCoins":20,"SilverCoins":20,"CoinMultiplierType":0,"TutorialPlayed":true,"EvolveTutorialPlayed":true,"FreeSkip":false}' >"$data/GameData.json"
     line=$("$game" --headless --script "$here/whole-level.txt" --data-dir "$data" 2>/dev/null | tail -1)
     rm -rf "$data"
     field() { printf '%s\n' "$line" | sed -n "s/.*\"$1\":\([-0-9.eE+]*\).*/\1/p"; }
