@@ -36,7 +36,9 @@ protected:
 /// wait; after that only a TaskScheduler's passes resume it, on the main thread. The Task may be
 /// dropped (the coroutine goes on; whatever it waits on owns it) or awaited by another task.
 /// Parameters are copied into the coroutine frame but a lambda's captures are not: give task lambdas
-/// no captures and pass what they need as parameters.
+/// no captures and pass what they need as parameters. Build no lambda or braced temporary that owns
+/// something (a shared_ptr, a string, a function) inside a co_await expression either: GCC 12
+/// destroys such a temporary twice. Name it in a statement of its own first.
 /// An empty (default or moved-from) Task reports Completed.
 class Task {
 public:

@@ -78,8 +78,9 @@ public:
     }
     /// Waits until the next frame's update point.
     CountWait NextFrame(CancellationToken token = {}) { return DelayFrames(1, std::move(token)); }
-    /// Waits until `predicate` holds; it is called on the main thread, once per frame at most.
-    template <std::predicate Predicate>
+    /// Waits until `predicate` holds; it is called on the main thread, once per frame at most. It
+    /// owns nothing (see PollablePredicate): capture the routine's locals by reference.
+    template <PollablePredicate Predicate>
     UntilWait<Predicate> WaitUntil(Predicate predicate, CancellationToken token = {}) {
         return UntilWait<Predicate>(*this, std::move(predicate), std::move(token));
     }

@@ -3,12 +3,21 @@
 
 #include <concepts>
 #include <exception>
+#include <type_traits>
 
 namespace Engine {
 
+/// What a wait may poll: a predicate that owns nothing, so has nothing to destroy (it captures
+/// `this`, handles, plain values or references). GCC 12 destroys a lambda built inside a co_await
+/// expression twice, so a capture that owns something (a shared_ptr, a string, a function) would
+/// be released twice and freed under the routine still using it. Capture the awaiting routine's
+/// locals by reference instead: the wait lives in its frame, so they outlive every poll.
+template <class Predicate>
+concept PollablePredicate = std::predicate<Predicate> && std::is_trivially_destructible_v<Predicate>;
+
 /// Waits until a predicate holds. Checked once when awaited (continuing at once if it holds), then
 /// polled once per frame at the update point. An exception from a poll is rethrown inside the task.
-template <std::predicate Predicate>
+template <PollablePredicate Predicate>
 class UntilWait final : public WaitNode {
 public:
     UntilWait(TaskScheduler& scheduler, Predicate predicate, CancellationToken token)

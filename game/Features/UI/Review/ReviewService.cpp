@@ -35,12 +35,14 @@ Engine::Task ReviewService::CreateRequestForAndroid(Engine::CancellationToken to
         ReviewErrorCode code = ReviewErrorCode::NoError;
         std::optional<ReviewInfo> info;
     };
+    // Shared with the callback, which may come after this routine was stopped; the wait reads it
+    // through this frame (see PollablePredicate).
     auto answer = std::make_shared<std::optional<Answer>>();
     _requesting = true;
     _reviewManager->RequestReviewFlow([answer](ReviewErrorCode code, std::optional<ReviewInfo> info) {
         *answer = Answer{code, std::move(info)};
     });
-    co_await GetTasks().WaitUntil([self, answer] { return !self || answer->has_value(); }, token);
+    co_await GetTasks().WaitUntil([self, &answer] { return !self || answer->has_value(); }, token);
     if (!self) co_return;
     _requesting = false;
     const Answer& got = **answer;
@@ -58,7 +60,7 @@ Engine::Task ReviewService::PromptReview(Engine::CancellationToken token) {
     const ReviewInfo info = *_reviewInfo;
     auto answer = std::make_shared<std::optional<ReviewErrorCode>>();
     _reviewManager->LaunchReviewFlow(info, [answer](ReviewErrorCode code) { *answer = code; });
-    co_await GetTasks().WaitUntil([self, answer] { return !self || answer->has_value(); }, token);
+    co_await GetTasks().WaitUntil([self, &answer] { return !self || answer->has_value(); }, token);
     if (!self) co_return;
     _reviewInfo.reset();
     if (**answer != ReviewErrorCode::NoError) LogFailure(**answer);

@@ -85,9 +85,6 @@ TEST_F(ReviewPromptTest, OpensAtTheCountedStartTheRemoteValueNamesAndAtNoOther) 
 }
 
 TEST_F(ReviewPromptTest, TheStarsFillUpToThePressedOneAndOnlyFromTheFourthIsAReviewAskedFor) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "known fault: the review request's routine is resumed after it ended (heap use after free)";
-#endif
     data.Write("GameData.json", R"({"TutorialPlayed":true})");
     container->ShowReviewPrompt = 1;
     struct Case {

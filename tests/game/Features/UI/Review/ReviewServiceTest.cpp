@@ -22,9 +22,6 @@ protected:
 };
 
 TEST_F(ReviewServiceTest, ARequestThenALaunchEndEachAsTheServiceSays) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "known fault: the review request's routine is resumed after it ended (heap use after free)";
-#endif
     struct Case {
         const char* name;
         ReviewErrorCode request;
