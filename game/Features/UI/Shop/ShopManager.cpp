@@ -9,6 +9,8 @@
 #include "game/Features/UI/Shop/ShopItemDataJsonHelper.h"
 #include "game/Features/UI/Src/ActiveState.h"
 
+#include <algorithm>
+
 namespace {
 
 using Game::CorvaneSDK::Firebase::RemoteDataContainer;
@@ -110,4 +112,9 @@ void ShopManager::HideOwnedBundles(Game::DB::CoinMultiplierType owned) {
 void ShopManager::HideBundles(std::size_t count) {
     for (std::size_t i = 0; i < count && i < _bundles.size(); ++i)
         if (auto* card = _bundles[i].Get()) Game::UISystem::SetActiveIfNeeded(card->GetGameObject(), false);
+    const bool cardShown = std::any_of(_bundles.begin(), _bundles.end(), [](const auto& card) {
+        const auto* shown = card.Get();
+        return shown && shown->GetGameObject().ActiveSelf();
+    });
+    if (auto* heading = _bundlesHeading.Get(); heading && !cardShown) Game::UISystem::SetActiveIfNeeded(*heading, false);
 }

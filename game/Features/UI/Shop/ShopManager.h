@@ -51,6 +51,7 @@ public:
         type.Field("_bundles", &ShopManager::_bundles);
         type.Field("_gemBundles", &ShopManager::_gemBundles);
         type.Field("_authoredRemoteData", &ShopManager::_authoredRemoteData);
+        type.Field("_bundlesHeading", &ShopManager::_bundlesHeading);
     }
 
 protected:
@@ -61,13 +62,15 @@ private:
     Engine::Task SetUp();
     void InitializeCards();
     void OnBundlePurchased(const std::string& multiplier);
-    /// Hides the first `count` bundle cards (as many as there are).
+    /// Hides the first `count` bundle cards (as many as there are), and their heading once no
+    /// card is left under it.
     void HideBundles(std::size_t count);
     void HideOwnedBundles(Game::DB::CoinMultiplierType owned);
 
     Engine::Ref<Game::CurrencySystem::CoinSystemBehaviour> coinSystemBehaviour;
     std::vector<Engine::Ref<Game::Shop::ShopBundleBehaviour>> _bundles;
     std::vector<Engine::Ref<Game::Shop::GemBundle>> _gemBundles;
+    Engine::Ref<Engine::GameObject> _bundlesHeading;
     std::vector<Game::Shop::BundleDataRef> _bundleDatas;
     std::vector<ShopItemData> _shopItemDatas;
     /// The live values, from the publisher services once they are ready.

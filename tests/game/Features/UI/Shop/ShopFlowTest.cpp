@@ -1,9 +1,11 @@
 // The shop in the game's own scene, as a player meets it: taps on the cards, answered on the
-// desktop store's confirm sheet, and the coin offers of a purchase short of gold.
+// desktop store's confirm sheet or ahead by the store, the bundles' heading going with the last
+// of them, and the coin offers of a purchase short of gold.
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "game/Features/DB/Local/LocalDB.h"
+#include "game/Features/UI/Shop/DesktopStoreOverlay.h"
 #include "game/Features/UI/Src/OpenPopups.h"
 #include "tests/support/GameSceneTest.h"
 
@@ -26,6 +28,12 @@ protected:
         Click(button);
         Run(0.2f);
         Click(answer);
+        Run(0.5f);
+    }
+    /// Taps `button` over the store's decided answer, as the driver's `store complete` decides it.
+    void BuyCompleted(const std::string& button) {
+        scene->FindObjectOfType<Game::Shop::DesktopStoreOverlay>(true)->Store()->DecideNext(true);
+        Click(button);
         Run(0.5f);
     }
     Game::DB::GameData& Record() { return *scene->FindObjectOfType<Game::DB::LocalDB>()->GameData(); }
@@ -60,6 +68,33 @@ TEST_F(ShopFlowTest, TheDoubleCoinsBundleOwnedHidesItsCardNowAndAtTheNextStart) 
     OpenShop();
     EXPECT_FALSE(Shown("DoubleCoins"));
     EXPECT_TRUE(Shown("TripleCoins"));
+}
+
+TEST_F(ShopFlowTest, TheCoinsForeverHeadingGoesWithTheLastBundleCardNowAndAtTheNextStart) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> bought;
+        bool headingShown;
+    };
+    const Case cases[] = {
+        {"x2 owned", {"BuyDoubleCoins"}, true},
+        {"x3 owned", {"BuyTripleCoins"}, false},
+        {"x2, then x3 owned", {"BuyDoubleCoins", "BuyTripleCoins"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        data.Write("GameData.json", Game::DB::GameDataJson::Write(TestSupport::ReturningPlayer()));
+        OpenShop();
+        EXPECT_TRUE(Shown("BundlesHeading"));
+        for (const std::string& button : c.bought) BuyCompleted(button);
+        EXPECT_FALSE(Shown("StoreSheet")) << "the decided answer needs no tap on the sheet";
+        EXPECT_FALSE(Shown("DoubleCoins"));
+        EXPECT_EQ(Shown("BundlesHeading"), c.headingShown);
+        TearDownScene();
+        OpenShop();
+        EXPECT_EQ(Shown("BundlesHeading"), c.headingShown) << "at the next start";
+        TearDownScene();
+    }
 }
 
 TEST_F(ShopFlowTest, ATrapUnlockShortOfGoldOpensTheCoinOffersWhoseFirstPackCanBeBought) {
