@@ -2,7 +2,7 @@
 
 #include "app/GameSession.h"
 #include "app/ScriptDriver.h"
-#include "game/Features/UI/Shop/DesktopStoreOverlay.h"
+#include "engine/services/desktop/DesktopStoreOverlay.h"
 
 namespace App {
 namespace {
@@ -11,7 +11,7 @@ using Outcome = ScriptDriver::Outcome;
 
 Outcome Store(GameSession& session, const std::vector<std::string>& args, std::ostream& out) {
     if (args.size() != 1 || (args[0] != "complete" && args[0] != "fail")) return {"expected store complete or store fail"};
-    const auto* overlay = session.GetScene().FindObjectOfType<Game::Shop::DesktopStoreOverlay>(true);
+    const auto* overlay = session.GetScene().FindObjectOfType<Engine::Services::DesktopStoreOverlay>(true);
     Engine::Services::DesktopStore* store = overlay ? overlay->Store() : nullptr;
     if (!store) return {"there is no desktop store in the scene"};
     const bool complete = args[0] == "complete";

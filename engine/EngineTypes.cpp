@@ -16,6 +16,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/serialization/TypeBuilder.h"
 #include "engine/serialization/TypeRegistry.h"
+#include "engine/services/desktop/DesktopStoreOverlay.h"
 #include "engine/ui/UITypes.h"
 
 namespace Engine {
@@ -33,6 +34,7 @@ void RegisterEngineTypes(Serialization::TypeRegistry& types) {
     types.AddComponent<BoxCollider>("BoxCollider");
     types.AddComponent<SphereCollider>("SphereCollider");
     types.AddComponent<CapsuleCollider>("CapsuleCollider");
+    types.AddComponent<Services::DesktopStoreOverlay>("DesktopStoreOverlay");
     types.AddComponent<ParticleSystem>("ParticleSystem");
     types.AddComponent<Animator>("Animator");
     UI::RegisterUITypes(types);

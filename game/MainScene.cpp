@@ -4,6 +4,7 @@
 #include "engine/haptics/RecordingHaptics.h"
 #include "engine/io/AssetsFolder.h"
 #include "engine/io/PreferenceStore.h"
+#include "engine/services/desktop/DesktopStoreOverlay.h"
 #include "game/Features/BaseSystem/BaseManager.h"
 #include "game/Features/Bootstrapper/Bootstrapper.h"
 #include "game/Features/CurrencySystem/CoinObjectManager2D.h"
@@ -17,7 +18,6 @@
 #include "game/Features/Main/AudioManager.h"
 #include "game/Features/Main/Vibration.h"
 #include "game/Features/TrapSystem/TrapManager.h"
-#include "game/Features/UI/Shop/DesktopStoreOverlay.h"
 #include "game/Features/UI/Shop/PlatformStore.h"
 #include "game/Features/UI/Src/InterfaceScene.h"
 #include "game/GameAssets.h"
@@ -55,7 +55,9 @@ void BuildMainScene(Engine::Scene& scene) {
     if (auto* effect = coinEffect ? coinEffect->GetComponent<CurrencySystem::CoinObjectManager2D>() : nullptr)
         coins.SetCoinEffect(Engine::Serialization::InterfaceRef<CurrencySystem::ICoinManagerUser>(effect));
     UISystem::BuildInterface(scene);
-    Shop::PlaceDesktopStoreOverlay(scene, sdk.store);
+    // The desktop store's confirm sheet.
+    if (Engine::GameObject* sheet = InstantiateTemplate(scene, "ui/shop/DesktopStoreOverlay.json"))
+        if (auto* overlay = sheet->GetComponent<Engine::Services::DesktopStoreOverlay>()) overlay->SetStore(sdk.store);
     scene.CreateObject("LevelSystem").AddComponent<LevelSystem::LevelSystemBehaviour>().FindReferences();
     scene.CreateObject("Bootstrapper").AddComponent<Bootstrapper::Bootstrapper>().FindReferences();
     scene.EndLoad();

@@ -9,8 +9,8 @@
 namespace Engine::Services {
 
 /// The store on the desktop: it sells the products of its catalogue at their display prices, and
-/// no money changes hands. A purchase waits for an answer: the player's, from the confirm overlay
-/// the interface draws over `Pending()`, or one decided ahead by a script (`DecideNext`), which
+/// no money changes hands. A purchase waits for an answer: the player's, from the confirm sheet
+/// (DesktopStoreOverlay) drawn over `Pending()`, or one decided ahead by a script (`DecideNext`), which
 /// answers it at the next frame. One purchase waits at a time; a second one fails at once as
 /// ExistingPurchasePending, and an identifier outside the catalogue as ProductUnavailable.
 class DesktopStore final : public IStore {

@@ -37,7 +37,6 @@
 #include "game/Features/UI/Rewarded/RwPopup.h"
 #include "game/Features/UI/Settings/SettingsPopup.h"
 #include "game/Features/UI/Settings/Switch.h"
-#include "game/Features/UI/Shop/DesktopStoreOverlay.h"
 #include "game/Features/UI/Shop/GemBundle.h"
 #include "game/Features/UI/Shop/PurchasableProduct.h"
 #include "game/Features/UI/Shop/ShopBundleBehaviour.h"
@@ -121,8 +120,7 @@ void RegisterInterfaceTypes(Engine::Serialization::TypeRegistry& types) {
     types.AddComponent<TutorialSystem::TutorialManager>("TutorialManager");
     types.AddComponent<TutorialSystem::HandAnimation>("HandAnimation");
 
-    // The shop: its offers and their cards, the coin popups, the confetti, and the desktop
-    // store's confirm sheet.
+    // The shop: its offers and their cards, the coin popups, the confetti.
     types.AddComponent<ShopManager>("ShopManager");
     types.AddComponent<Shop::GemBundle>("GemBundle");
     types.AddComponent<Shop::ShopBundleBehaviour>("ShopBundleBehaviour");
@@ -133,7 +131,6 @@ void RegisterInterfaceTypes(Engine::Serialization::TypeRegistry& types) {
     types.AddComponent<CoinOfferPanel>("CoinOfferPanel");
     types.AddComponent<IAPCoinOffersPopup>("IAPCoinOffersPopup");
     types.AddComponent<UI::UIConfettiManager>("UIConfettiManager");
-    types.AddComponent<Shop::DesktopStoreOverlay>("DesktopStoreOverlay");
 
     // The review prompt.
     types.AddComponent<ReviewPrompt>("ReviewPrompt");

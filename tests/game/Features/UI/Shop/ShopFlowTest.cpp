@@ -3,9 +3,9 @@
 // of them, and the coin offers of a purchase short of gold.
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/services/desktop/DesktopStoreOverlay.h"
 #include "engine/ui/Text.h"
 #include "game/Features/DB/Local/LocalDB.h"
-#include "game/Features/UI/Shop/DesktopStoreOverlay.h"
 #include "game/Features/UI/Src/OpenPopups.h"
 #include "tests/support/GameSceneTest.h"
 
@@ -32,7 +32,7 @@ protected:
     }
     /// Taps `button` over the store's decided answer, as the driver's `store complete` decides it.
     void BuyCompleted(const std::string& button) {
-        scene->FindObjectOfType<Game::Shop::DesktopStoreOverlay>(true)->Store()->DecideNext(true);
+        scene->FindObjectOfType<Engine::Services::DesktopStoreOverlay>(true)->Store()->DecideNext(true);
         Click(button);
         Run(0.5f);
     }
