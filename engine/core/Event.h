@@ -12,10 +12,12 @@ namespace Engine {
 /// A multicast event: an ordered list of handlers, each a receiver plus one of its member
 /// functions (or a free function), all invoked synchronously, in subscription order, on Raise.
 ///
-/// The list is copy-on-write: subscribing or unsubscribing builds a new list, and a raise invokes
-/// the list it read when it began. So a handler that (un)subscribes during a raise changes the
-/// next raise only, and a nested raise (of this event too) runs to completion inside its handler.
-/// Raising an event with no handler reads one pointer and allocates nothing.
+/// The list is copy-on-write: subscribing or unsubscribing during a raise builds a new list, and a
+/// raise invokes the list it read when it began. So a handler that (un)subscribes during a raise
+/// changes the next raise only, and a nested raise (of this event too) runs to completion inside
+/// its handler. Outside a raise the list is changed in place and keeps its storage, so a pooled
+/// object that subscribes whenever it is enabled allocates nothing once its list has grown.
+/// Raising an event with no handler allocates nothing.
 /// Single-threaded by design: no locks, and nothing thrown by a handler is caught.
 template <typename... Args>
 class Event {
@@ -46,7 +48,7 @@ public:
     /// Invokes every handler of the current list in order. Each handler receives its own copy of
     /// the arguments, so one handler changing a record is seen neither by the raiser nor by the next.
     void Raise(Args... args) const {
-        if (!_handlers) return;
+        if (Empty()) return;
         // Holding the list keeps it alive even if a handler replaces it or destroys this event.
         const HandlerListPtr snapshot = _handlers;
         for (const Handler& handler : *snapshot) handler.invoke(handler, args...);
@@ -55,7 +57,7 @@ public:
     /// Number of handlers in the list, counting duplicates.
     std::size_t Count() const { return _handlers ? _handlers->size() : 0; }
     /// Whether no handler is subscribed.
-    bool Empty() const { return !_handlers; }
+    bool Empty() const { return !_handlers || _handlers->empty(); }
     /// The handlers' receivers in invocation order (null for free functions), each as the class
     /// that declared the subscribed method: for tests of who answers an event, and in what order.
     std::vector<const void*> Receivers() const {
@@ -82,7 +84,7 @@ private:
                    operation == other.operation;
         }
     };
-    using HandlerListPtr = std::shared_ptr<const std::vector<Handler>>;
+    using HandlerListPtr = std::shared_ptr<std::vector<Handler>>;
 
     template <typename Operation>
     static OperationBytes BytesOf(Operation operation) {
@@ -112,11 +114,14 @@ private:
         return Handler{nullptr, &typeid(Function), BytesOf(function), invoke};
     }
 
+    /// No raise holds the list, so it may change in place.
+    bool Unshared() const { return _handlers && _handlers.use_count() == 1; }
+
     void Append(const Handler& handler) {
-        auto list = _handlers ? std::make_shared<std::vector<Handler>>(*_handlers)
-                              : std::make_shared<std::vector<Handler>>();
-        list->push_back(handler);
-        _handlers = std::move(list);
+        if (!Unshared())
+            _handlers = _handlers ? std::make_shared<std::vector<Handler>>(*_handlers)
+                                  : std::make_shared<std::vector<Handler>>();
+        _handlers->push_back(handler);
     }
 
     void RemoveLast(const Handler& handler) {
@@ -124,8 +129,12 @@ private:
         const std::vector<Handler>& current = *_handlers;
         for (std::size_t i = current.size(); i-- > 0;) {
             if (!current[i].SameAs(handler)) continue;
+            if (Unshared()) {
+                _handlers->erase(_handlers->begin() + static_cast<std::ptrdiff_t>(i));
+                return;
+            }
             if (current.size() == 1) {
-                _handlers.reset();  // an empty list is no list, so an idle raise stays one read
+                _handlers.reset(); // the raise under way keeps the list it read
                 return;
             }
             auto list = std::make_shared<std::vector<Handler>>();

@@ -67,8 +67,18 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
-        CollectInChildren(out, includeInactive);
+        ForEachComponentInChildren<T>([&out](T& t) { out.push_back(&t); }, includeInactive);
         return out;
+    }
+    /// GetComponentsInChildren's components handed to `visit` one by one, in the same order, with
+    /// no list made; `visit` must not add or remove components or children.
+    template <class T, class Visit>
+    void ForEachComponentInChildren(const Visit& visit, bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy()) return;
+        for (const auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyQueued) visit(*t);
+        for (Transform* child : _transform->Children())
+            child->GetGameObject().ForEachComponentInChildren<T>(visit, includeInactive);
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
@@ -79,13 +89,6 @@ private:
 
     void Attach(std::unique_ptr<Component> component);
     void OnHierarchyActivityChanged(bool wasActive);
-    template <class T>
-    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !ActiveInHierarchy()) return;
-        for (T* t : GetComponents<T>()) out.push_back(t);
-        for (Transform* child : _transform->Children())
-            child->GetGameObject().CollectInChildren(out, includeInactive);
-    }
 
     Scene* _scene;
     std::string _name;

@@ -32,46 +32,49 @@ void ParticleSystem::SetRandomSeed(std::uint32_t seed) {
     _random.Seed(seed);
 }
 
-std::vector<ParticleSystem*> ParticleSystem::WithChildren(bool withChildren) {
-    if (!withChildren) return {this};
-    std::vector<ParticleSystem*> systems{this};
-    for (ParticleSystem* below : GetGameObject().GetComponentsInChildren<ParticleSystem>())
-        if (below != this) systems.push_back(below);
-    return systems;
+template <class Visit>
+void ParticleSystem::ForEachWithChildren(bool withChildren, const Visit& visit) {
+    visit(*this);
+    if (!withChildren) return;
+    GetGameObject().ForEachComponentInChildren<ParticleSystem>([this, &visit](ParticleSystem& below) {
+        if (&below != this) visit(below);
+    });
 }
 
 void ParticleSystem::Play(bool withChildren) {
-    for (ParticleSystem* system : WithChildren(withChildren)) {
-        if (system->_playing) continue;
-        system->_playing = true;
-        system->_emitting = true;
-        system->_stopPending = false;
-        system->_cycleTime = 0.0f;
-        system->_rateRemainder = 0.0f;
-    }
+    ForEachWithChildren(withChildren, [](ParticleSystem& system) {
+        if (system._playing) return;
+        system._playing = true;
+        system._emitting = true;
+        system._stopPending = false;
+        system._cycleTime = 0.0f;
+        system._rateRemainder = 0.0f;
+    });
 }
 
 void ParticleSystem::Stop(ParticleStopBehavior behavior, bool withChildren) {
-    for (ParticleSystem* system : WithChildren(withChildren)) {
-        if (system->_playing) {
-            system->_playing = false;
-            system->_emitting = false;
-            system->_stopPending = true;
+    ForEachWithChildren(withChildren, [behavior](ParticleSystem& system) {
+        if (system._playing) {
+            system._playing = false;
+            system._emitting = false;
+            system._stopPending = true;
         }
-        if (behavior == ParticleStopBehavior::StopEmittingAndClear) system->_particles.clear();
-    }
+        if (behavior == ParticleStopBehavior::StopEmittingAndClear) system._particles.clear();
+    });
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    for (ParticleSystem* system : WithChildren(withChildren)) system->_particles.clear();
+    ForEachWithChildren(withChildren, [](ParticleSystem& system) { system._particles.clear(); });
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
     if (_emitting || !_particles.empty()) return true;
     if (!withChildren) return false;
-    for (const ParticleSystem* below : GetGameObject().GetComponentsInChildren<ParticleSystem>())
-        if (below != this && (below->_emitting || !below->_particles.empty())) return true;
-    return false;
+    bool alive = false;
+    GetGameObject().ForEachComponentInChildren<ParticleSystem>([this, &alive](const ParticleSystem& below) {
+        alive = alive || (&below != this && (below._emitting || !below._particles.empty()));
+    });
+    return alive;
 }
 
 float ParticleSystem::ScaleFactor() const {

@@ -85,7 +85,9 @@ private:
     void EndCycle();
     void Spawn(int count);
     void FinishStop();
-    std::vector<ParticleSystem*> WithChildren(bool withChildren);
+    /// Hands `visit` this system, then (with `withChildren`) the systems below it.
+    template <class Visit>
+    void ForEachWithChildren(bool withChildren, const Visit& visit);
     float ScaleFactor() const;
 
     ParticleSettings _settings;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenMemory.h"
 
 #include <memory>
 #include <vector>
@@ -16,7 +17,7 @@ namespace Engine::Tweening {
 /// same moment run in the order they were added, every update.
 class Sequence final : public TweenOptions<Sequence> {
 public:
-    Sequence() = default;
+    explicit Sequence(TweenMemory memory) : _items(TweenAllocator<Item>(std::move(memory))) {}
     ~Sequence() override;
 
     /// Places `tween` at the current end of the sequence.
@@ -56,7 +57,7 @@ private:
     /// backward rewinds its tweens quietly, the last placed first.
     void MoveTo(double to);
 
-    std::vector<Item> _items;
+    std::vector<Item, TweenAllocator<Item>> _items;
     double _span = 0.0;
     double _lastPlaced = 0.0;
     double _playhead = 0.0;

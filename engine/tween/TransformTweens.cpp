@@ -12,19 +12,33 @@ namespace {
 
 TweenManager& ManagerOf(Transform& transform) { return transform.GetScene().System<TweenManager>(); }
 
-// The getter and setter reach the transform through a handle, so even a stray call is safe.
+// The getter and setter reach the transform through a handle, so even a stray call is safe. A
+// handle and a capture-free accessor fit in a std::function's own storage, so making one of these
+// tweens allocates nothing beyond the tween.
+template <class T, class Get>
+struct Reader {
+    Ref<Transform> transform;
+    [[no_unique_address]] Get get;
+    T operator()() const {
+        const Transform* t = transform.Get();
+        return t ? get(*t) : T{};
+    }
+};
+
+template <class T, class Set>
+struct Writer {
+    Ref<Transform> transform;
+    [[no_unique_address]] Set set;
+    void operator()(const T& value) const {
+        if (Transform* t = transform.Get()) set(*t, value);
+    }
+};
+
 template <class T, class Get, class Set>
 Tweener<T>& Make(Transform& transform, Get get, Set set, const T& end, float duration) {
     const Ref<Transform> ref(transform);
-    auto getter = [ref, get]() -> T {
-        const Transform* t = ref.Get();
-        return t ? get(*t) : T{};
-    };
-    auto setter = [ref, set](const T& value) {
-        if (Transform* t = ref.Get()) set(*t, value);
-    };
     return ManagerOf(transform)
-        .Create<Tweener<T>>(std::move(getter), std::move(setter), end, duration)
+        .Create<Tweener<T>>(Reader<T, Get>{ref, std::move(get)}, Writer<T, Set>{ref, std::move(set)}, end, duration)
         .SetTarget(transform)
         .SetLink(transform);
 }

@@ -23,7 +23,7 @@ void TweenManager::Adopt(std::shared_ptr<Tween> tween) {
     _pending.push_back(std::move(tween));
 }
 
-Sequence& TweenManager::CreateSequence() { return Create<Sequence>().SetEase(Ease::Linear); }
+Sequence& TweenManager::CreateSequence() { return Create<Sequence>(_memory).SetEase(Ease::Linear); }
 
 void TweenManager::OnTweens(float scaledDelta, float unscaledDelta) {
     for (auto& tween : _pending)

@@ -3,6 +3,7 @@
 #include "engine/core/ObjectFwd.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenMemory.h"
 #include "engine/tween/TweenSettings.h"
 
 #include <cstddef>
@@ -34,7 +35,7 @@ public:
     /// Makes a tween of kind `T` with the defaults, to be advanced from the next pass.
     template <class T, class... Args>
     T& Create(Args&&... args) {
-        auto tween = std::make_shared<T>(std::forward<Args>(args)...);
+        auto tween = std::allocate_shared<T>(TweenAllocator<T>(_memory), std::forward<Args>(args)...);
         T& made = *tween;
         Adopt(std::move(tween));
         return made;
@@ -63,6 +64,7 @@ private:
     int KillWhere(const Match& match, bool complete);
 
     TweenSettings _settings;
+    TweenMemory _memory = MakeTweenMemory();
     std::vector<std::shared_ptr<Tween>> _tweens;  // advanced this pass, in creation order
     std::vector<std::shared_ptr<Tween>> _pending; // made since the last pass began
     std::mt19937 _shakeSeeds;

@@ -158,6 +158,34 @@ TEST_F(EventTest, SubscribingDuringARaiseTakesEffectFromTheNextRaise) {
     _event.Unsubscribe(&_a, &Recorder::OnFirst);
 }
 
+// Outside a raise the list changes in place; inside one, the first change copies it and later
+// changes edit that copy, while the raise goes on with the list it began with.
+TEST_F(EventTest, SeveralChangesDuringARaiseAllTakeEffectFromTheNextRaise) {
+    struct Replacer {
+        Event<int>* event;
+        Recorder* first;
+        Recorder* second;
+        void OnRaise(int) {
+            event->Subscribe(first, &Recorder::OnFirst);
+            event->Subscribe(second, &Recorder::OnSecond);
+            event->Unsubscribe(this, &Replacer::OnRaise);
+        }
+    } replacer{&_event, &_a, &_b};
+    _event.Subscribe(&replacer, &Replacer::OnRaise);
+    _event.Subscribe(&_b, &Recorder::OnFirst);
+
+    _event.Raise(1);
+    _event.Raise(2);
+    _event.Unsubscribe(&_b, &Recorder::OnFirst);
+    _event.Raise(3);
+
+    EXPECT_EQ(_calls, (Calls{"b.First(1)", "b.First(2)", "a.First(2)", "b.Second(2)", "a.First(3)", "b.Second(3)"}));
+    _event.Unsubscribe(&_a, &Recorder::OnFirst);
+    _event.Unsubscribe(&_b, &Recorder::OnSecond);
+    EXPECT_TRUE(_event.Empty());
+    EXPECT_EQ(_event.Count(), 0u);
+}
+
 TEST_F(EventTest, ARaiseFromInsideAHandlerRunsToCompletionFirst) {
     // The middle handler raises the same event once more, as a level reload does from its own handler.
     struct Reraiser {

@@ -129,6 +129,25 @@ TEST_F(TweenKill, AStoredHandleReachesItsTweenOnlyWhileItLives) {
     EXPECT_FALSE(TweenHandle().IsActive());
 }
 
+// A tween's memory belongs to its manager's pool; a handle kept past the scene still frees its part
+// of it safely (AddressSanitizer sees any use of a freed pool).
+TEST(TweenHandleTest, AHandleKeptPastItsSceneFindsNothing) {
+    TweenHandle handle;
+    {
+        Scene scene;
+        float value = 0.0f;
+        TweenManager& tweens = scene.System<TweenManager>();
+        Sequence& sequence = tweens.CreateSequence();
+        sequence.Append(tweens.Create<Tweener<float>>([&value] { return value; },
+                                                      [&value](const float& v) { value = v; }, 1.0f, 1.0f));
+        handle = sequence;
+        scene.Tick(0.5f);
+        EXPECT_TRUE(handle.IsActive());
+    }
+    EXPECT_EQ(handle.Get(), nullptr);
+    EXPECT_FALSE(handle.IsActive());
+}
+
 // Every callback below reaches into the component's memory, so a single call after the object is
 // freed shows up under AddressSanitizer.
 // Like an enemy, it is destroyed late in a frame and kills its own tweens as it goes.
