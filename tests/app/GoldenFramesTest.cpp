@@ -10,6 +10,7 @@
 #include "engine/render/RenderSystem.h"
 #include "game/Features/CurrencySystem/CoinSystemBehaviour.h"
 #include "tests/support/GameSceneTest.h"
+#include "tests/support/StoneAgePrices.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -112,9 +113,10 @@ TEST_F(GoldenFramesTest, TheSettingsOnTheMenusAndTheResultPanelAfterAWinAtTwoSiz
 }
 
 TEST_F(GoldenFramesTest, TheUpgradeScreenWithACardAffordableAndOneNotAndALevelsCardRowWithTheEnergyBar) {
-    // 160 gold, 120 once the base is raised: the base's next level (90) and the gear's (50) are
-    // affordable, the hammer's unlock (150) and the evolve (500) are not.
-    data.Write("GameData.json", R"({"CurrentTimeline":0,"CurrentLevel":0,"Gems":10,"GoldCoins":160,"SilverCoins":20,)"
+    // 120 gold once the base is raised: the base's next level and the gear's are affordable, the
+    // hammer's unlock (150) and the evolve (500) are not.
+    data.Write("GameData.json", R"({"CurrentTimeline":0,"CurrentLevel":0,"Gems":10,"GoldCoins":)" +
+                                    std::to_string(120 + TestSupport::StoneBasePrice(1)) + R"(,"SilverCoins":20,)"
                                 R"("CoinMultiplierType":0,"TutorialPlayed":true,"EvolveTutorialPlayed":true,"FreeSkip":false})");
     data.Write("remote-config.json", R"({"RewardedEnergyData": ""})"); // no head-start offer over the card row
     StartScene();

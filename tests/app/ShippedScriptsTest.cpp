@@ -5,6 +5,7 @@
 // level's card row, kept across a restart; the shop's purchases over the store's decided answers.
 #include "game/Features/DB/Local/GameDataJson.h"
 #include "tests/support/GameSceneTest.h"
+#include "tests/support/StoneAgePrices.h"
 #include "tests/support/TemporaryDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -151,17 +152,19 @@ TEST(ShippedScripts, UpgradesBoughtByTapsLastOnDiskAndALevelsGoldChangeUndoesNot
     Engine::IO::Testing::TemporaryDataFolder data;
     data.Write("GameData.json", R"({"CurrentTimeline":0,"CurrentLevel":0,"Gems":10,"GoldCoins":250,"SilverCoins":20,)"
                                 R"("CoinMultiplierType":0,"TutorialPlayed":true,"EvolveTutorialPlayed":true,"FreeSkip":false})");
+    const int goldLeft = 250 - 150 - TestSupport::StoneBasePrice(1) - TestSupport::StoneEnergyPrice(1); // the hammer, base, gear
     int status = -1;
     const std::string out = RunScript("upgrades.txt", data.Path(), status);
     ASSERT_EQ(status, 0) << out;
-    for (const char* line : {"click UnlockTrapButton2: hit UnlockTrapButton2", "click UpgradeBaseButton: hit UpgradeBaseButton",
-                             "click GearUpgradeButton: hit GearUpgradeButton", "click UpgradeCard: hit UpgradeCard",
-                             "bank: 11 collected, gold now 21, saved"})
+    for (const std::string& line : {std::string("click UnlockTrapButton2: hit UnlockTrapButton2"),
+                                    std::string("click UpgradeBaseButton: hit UpgradeBaseButton"),
+                                    std::string("click GearUpgradeButton: hit GearUpgradeButton"), std::string("click UpgradeCard: hit UpgradeCard"),
+                                    "bank: 11 collected, gold now " + std::to_string(goldLeft + 11) + ", saved"})
         EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
 
     const nlohmann::json bought = PrintedState(out, 0);
     ASSERT_FALSE(bought.is_null()) << out;
-    EXPECT_EQ(bought["gameData"]["GoldCoins"], 10) << "150 + 40 + 50 of 250";
+    EXPECT_EQ(bought["gameData"]["GoldCoins"], goldLeft);
     EXPECT_EQ(bought["base"]["level"], 1);
     EXPECT_EQ(bought["energyLevel"], 1);
     EXPECT_EQ(bought["traps"][1]["unlocked"], true);
@@ -270,10 +273,20 @@ TEST(ShippedScripts, ANewPlayerLedOnlyByTheTutorialCompletesItThenEvolvesToTheSe
         EXPECT_NE(click.find("hit " + name), std::string::npos) << click;
         ++steps;
     }
-    EXPECT_EQ(steps, 5) << out;
-    const nlohmann::json completed = PrintedState(out, 0);
+    EXPECT_EQ(steps, 7) << "play, the card, home, the upgrade tab, the base, the gear, the evolve\n" << out;
+    // What the first level leaves pays the base's first level and then the gear's.
+    const int base = TestSupport::StoneBasePrice(1), gear = TestSupport::StoneEnergyPrice(1);
+    const nlohmann::json banked = PrintedState(out, 0);
+    ASSERT_FALSE(banked.is_null()) << out;
+    EXPECT_GE(banked["gameData"]["GoldCoins"].get<int>(), base + gear) << out;
+    EXPECT_EQ(banked["gameData"]["TutorialPlayed"], false);
+    const nlohmann::json completed = PrintedState(out, 1);
+    ASSERT_FALSE(completed.is_null()) << out;
     EXPECT_EQ(completed["gameData"]["TutorialPlayed"], true) << out;
-    const nlohmann::json evolved = PrintedState(out, 1);
+    EXPECT_EQ(completed["gameData"]["GoldCoins"].get<int>(), banked["gameData"]["GoldCoins"].get<int>() - base - gear);
+    EXPECT_EQ(completed["base"]["level"], 1);
+    EXPECT_EQ(completed["energyLevel"], 1);
+    const nlohmann::json evolved = PrintedState(out, 2);
     EXPECT_EQ(evolved["gameData"]["CurrentTimeline"], 1);
     EXPECT_EQ(evolved["gameData"]["GoldCoins"], 0);
     EXPECT_EQ(evolved["gameData"]["EvolveTutorialPlayed"], true);

@@ -215,8 +215,10 @@ void TutorialManager::CompleteTutorial() {
     SaveRecord();
     BusSystem::CallAllowAnyClicks();
     RestoreButtonsInteractability();
-    // The evolve tutorial waited for this one.
+    // The evolve tutorial waited for this one. The first ends on the upgrade screen, so the
+    // evolve tutorial points at the evolve button at once, as the upgrade tab's press would.
     TryStartEvolveTutorial();
+    ContinueEvolveTutorial();
 }
 
 void TutorialManager::OnReturnMenu() {
@@ -299,17 +301,29 @@ void TutorialManager::ShowObject(Engine::Ref<Engine::GameObject>& object, bool s
 void TutorialManager::ShowHand(Engine::Ref<Engine::GameObject>& hand, ButtonIndex over, bool shown) {
     Engine::GameObject* object = hand.Get();
     if (!object) return;
-    Engine::GameObject* target = ButtonObject(over);
-    auto* handRect = object->GetComponent<Engine::UI::RectTransform>();
-    auto* targetRect = target ? target->GetComponent<Engine::UI::RectTransform>() : nullptr;
-    Engine::UI::RectTransform* parent = handRect ? handRect->ParentRect() : nullptr;
-    if (shown && handRect && targetRect && parent) {
-        // The fingertip (the hand's pivot) on the button's centre; the hand is anchored at the
-        // middle of its canvas, which stands where the button's does.
-        const glm::vec3 local = parent->GetTransform().InverseTransformPoint(targetRect->WorldCenter());
-        handRect->SetAnchoredPosition(glm::vec2(local) - parent->GetRect().Center());
+    std::erase_if(_shownHands, [object](const ShownHand& shownHand) { return shownHand.hand.Get() == object; });
+    if (shown) {
+        PlaceHand(*object, over);
+        _shownHands.push_back({hand, over});
     }
     UISystem::SetActiveIfNeeded(*object, shown);
+}
+
+void TutorialManager::LateUpdate() {
+    for (const ShownHand& shownHand : _shownHands)
+        if (Engine::GameObject* hand = shownHand.hand.Get()) PlaceHand(*hand, shownHand.over);
+}
+
+void TutorialManager::PlaceHand(Engine::GameObject& hand, ButtonIndex over) const {
+    Engine::GameObject* target = ButtonObject(over);
+    auto* handRect = hand.GetComponent<Engine::UI::RectTransform>();
+    auto* targetRect = target ? target->GetComponent<Engine::UI::RectTransform>() : nullptr;
+    Engine::UI::RectTransform* parent = handRect ? handRect->ParentRect() : nullptr;
+    if (!handRect || !targetRect || !parent) return;
+    // The fingertip (the hand's pivot) on the button's centre; the hand is anchored at the
+    // middle of its canvas, which stands where the button's does.
+    const glm::vec3 local = parent->GetTransform().InverseTransformPoint(targetRect->WorldCenter());
+    handRect->SetAnchoredPosition(glm::vec2(local) - parent->GetRect().Center());
 }
 
 void TutorialManager::AddCanvasCmp(Engine::GameObject* object) {

@@ -56,6 +56,8 @@ public:
 
 protected:
     void Start() override;
+    /// Keeps each shown hand on its button, which may still be sliding in with its screen.
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -84,6 +86,7 @@ private:
     void SetInteractable(ButtonIndex which, bool interactable);
     /// Shows (or hides) a hand, standing on its button's centre.
     void ShowHand(Engine::Ref<Engine::GameObject>& hand, ButtonIndex over, bool shown);
+    void PlaceHand(Engine::GameObject& hand, ButtonIndex over) const;
     void ShowObject(Engine::Ref<Engine::GameObject>& object, bool shown);
     Engine::GameObject* ButtonObject(ButtonIndex which) const;
     /// What step 4 lifts: the gear button's card, around the button.
@@ -119,6 +122,11 @@ private:
     // Set when a required button is missing: the tutorial then leads nowhere and locks nothing.
     bool _broken = false;
     std::vector<Lift> _lifts;
+    struct ShownHand {
+        Engine::Ref<Engine::GameObject> hand;
+        ButtonIndex over;
+    };
+    std::vector<ShownHand> _shownHands;
     Engine::CancellationSource _tasks;
 };
 

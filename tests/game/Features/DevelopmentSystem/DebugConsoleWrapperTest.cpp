@@ -10,6 +10,7 @@
 #include "game/Features/EnergySystem/Src/EnergyManager.h"
 #include "game/Features/LevelSystem/LevelSystemBehaviour.h"
 #include "tests/support/GameSceneTest.h"
+#include "tests/support/StoneAgePrices.h"
 
 namespace {
 
@@ -85,11 +86,11 @@ TEST_F(DebugConsoleTest, InTheDeveloperBuildTheForcedLevelsGoThroughTheUpgradeCa
     ASSERT_TRUE(console.Press("UpgradeEnergy"));
     EXPECT_EQ(base.Level(), 1);
     EXPECT_EQ(energy.Level(), 2);
-    EXPECT_EQ(price("UpgradeBaseButton"), "90") << "the base card shows the level the console gave";
-    EXPECT_EQ(price("GearUpgradeButton"), "250");
+    EXPECT_EQ(price("UpgradeBaseButton"), std::to_string(TestSupport::StoneBasePrice(2))) << "the base card shows the level the console gave";
+    EXPECT_EQ(price("GearUpgradeButton"), std::to_string(TestSupport::StoneEnergyPrice(3)));
     ASSERT_TRUE(console.Press("DowngradeEnergy"));
     EXPECT_EQ(energy.Level(), 1);
-    EXPECT_EQ(price("GearUpgradeButton"), "120");
+    EXPECT_EQ(price("GearUpgradeButton"), std::to_string(TestSupport::StoneEnergyPrice(2)));
 }
 
 } // namespace

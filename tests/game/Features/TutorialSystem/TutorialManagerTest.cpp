@@ -10,8 +10,10 @@
 #include "game/Features/DB/Local/LocalDB.h"
 #include "game/Features/TutorialSystem/TutorialManager.h"
 #include "tests/support/GameSceneTest.h"
+#include "tests/support/StoneAgePrices.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,12 @@ protected:
             if (canvas->OverrideSorting() && canvas->SortingOrder() == 1000) names.push_back(canvas->GetGameObject().Name());
         std::sort(names.begin(), names.end());
         return names;
+    }
+    /// Whether the hand's fingertip (its pivot) stands on the button's centre.
+    bool HandOn(const std::string& hand, const std::string& button) {
+        const glm::vec3 tip = scene->FindObject(hand, true)->GetTransform().Position();
+        const glm::vec3 centre = ButtonNamed(button)->GetGameObject().GetComponent<Engine::UI::RectTransform>()->WorldCenter();
+        return glm::distance(glm::vec2(tip), glm::vec2(centre)) < 1.0f;
     }
     float TimeScale() { return scene->GetTime().TimeScale(); }
     Game::DB::GameData Saved() { return Game::DB::GameDataJson::Read(data.Read("GameData.json")).record.value_or(Game::DB::GameData{}); }
@@ -147,12 +155,18 @@ TEST_F(TutorialManagerTest, EachStepUnlocksOneButtonPointsAtItLiftsItAndShowsIts
 TEST_F(TutorialManagerTest, ThePurchasesTheGoldCannotPayArePassedOverSoNoPlayerIsLockedInFrontOfThem) {
     struct Case {
         int gold;
-        int nextStep; // after the upgrade tab; 5: complete
+        bool baseStep;
+        bool gearStep; // after the base is bought
     };
-    for (const Case c : {Case{20, 5}, Case{40, 3}}) { // the base's next level costs 40, the gear's 50
+    const int base = TestSupport::StoneBasePrice(1), gear = TestSupport::StoneEnergyPrice(1);
+    ASSERT_LT(base, gear) << "one gold short of the base buys nothing";
+    // The last is the ordinary path: the first level leaves enough for both steps.
+    for (const Case c : {Case{base - 1, false, false}, Case{base, true, false}, Case{base + gear, true, true}}) {
         SCOPED_TRACE(c.gold);
         Game::DB::GameData record = Game::DB::GameData::NewPlayer();
         record.GoldCoins = c.gold;
+        record.FreeSkip = true; // as the level's win leaves it: the evolve tutorial follows the first
+        for (const char* bought : {"Bases", "Energies"}) std::filesystem::remove_all(data / bought); // the case before's
         Start(record);
         scene->FindObject("PlayButtonHand", true)->SetActive(false); // the level itself is left out
         Tutorial().ShowUserInput(1, false); // as a level's end shows it
@@ -160,13 +174,28 @@ TEST_F(TutorialManagerTest, ThePurchasesTheGoldCannotPayArePassedOverSoNoPlayerI
         Run(0.1f);
         Click("UpgradeTab");
         Run(0.6f);
-        EXPECT_EQ(Tutorial().IsTutorialPlayed(), c.nextStep == 5);
-        EXPECT_EQ(ShownHands(), c.nextStep == 5 ? Names{} : Names{"UpgradeBaseHand"});
-        if (c.nextStep == 3) {
-            Click("UpgradeBaseButton"); // 0 gold left: the gear step is passed over
+        EXPECT_EQ(Tutorial().IsTutorialPlayed(), !c.baseStep);
+        if (c.baseStep) {
+            EXPECT_EQ(ShownHands(), Names{"UpgradeBaseHand"});
+            EXPECT_TRUE(HandOn("UpgradeBaseHand", "UpgradeBaseButton")) << "on its button once the screen has slid in";
+            Click("UpgradeBaseButton"); // the gear step is passed over unless the gold left pays it
+            Run(0.1f);
+            EXPECT_EQ(Tutorial().IsTutorialPlayed(), !c.gearStep);
+        }
+        if (c.gearStep) {
+            EXPECT_EQ(ShownHands(), Names{"GearUpgradeHand"});
+            EXPECT_TRUE(HandOn("GearUpgradeHand", "GearUpgradeButton"));
+            Click("GearUpgradeButton"); // 0 gold left
+            Run(0.1f);
             EXPECT_TRUE(Tutorial().IsTutorialPlayed());
         }
         EXPECT_TRUE(Saved().TutorialPlayed);
+        // Completed on the upgrade screen: the evolve tutorial points at the evolve button at once.
+        EXPECT_TRUE(Tutorial().IsEvolveTutorialPlaying());
+        EXPECT_EQ(ShownHands(), Names{"EvolveButtonHand"});
+        const Names lifted = Lifted(); // the play button's lift stays: the level was left out
+        EXPECT_NE(std::find(lifted.begin(), lifted.end(), "EvolveAgeButton"), lifted.end());
+        EXPECT_EQ(std::find(lifted.begin(), lifted.end(), "UpgradeTab"), lifted.end());
         TearDownScene();
     }
 }

@@ -6,6 +6,7 @@
 #include "game/Features/BaseSystem/BaseManager.h"
 #include "game/Features/UI/Upgrade/BaseCard.h"
 #include "tests/game/Features/UI/Upgrade/UpgradeScreenTest.h"
+#include "tests/support/StoneAgePrices.h"
 
 #include <algorithm>
 
@@ -37,17 +38,18 @@ TEST_F(BaseCardTest, ShowsThePriceOrMaxWithTheLookTheGoldAllows) {
     struct Case {
         int savedLevel;
         int gold;
-        const char* price;
+        int price;
         const char* health;
         const char* buttonArt;
         const char* coinArt;
         bool coinDrawn;
     };
+    using TestSupport::StoneBasePrice;
     const Case cases[] = {
-        {0, 40, "40", "60", "buttons/ButtonPrimary", "icons/CoinGold", true},
-        {0, 39, "40", "60", "buttons/ButtonDisabled", "icons/CoinDisabled", true},
-        {3, 1000, "350", "210", "buttons/ButtonPrimary", "icons/CoinGold", true},
-        {4, 1000, "MAX", "280", "buttons/ButtonDisabled", "icons/CoinDisabled", false},
+        {0, StoneBasePrice(1), StoneBasePrice(1), "60", "buttons/ButtonPrimary", "icons/CoinGold", true},
+        {0, StoneBasePrice(1) - 1, StoneBasePrice(1), "60", "buttons/ButtonDisabled", "icons/CoinDisabled", true},
+        {3, 1000, StoneBasePrice(4), "210", "buttons/ButtonPrimary", "icons/CoinGold", true},
+        {4, 1000, -1, "280", "buttons/ButtonDisabled", "icons/CoinDisabled", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.savedLevel * 10000 + c.gold);
@@ -57,7 +59,7 @@ TEST_F(BaseCardTest, ShowsThePriceOrMaxWithTheLookTheGoldAllows) {
         OpenUpgradeScreen();
         EXPECT_EQ(TextOf("Board/BaseCard/Title"), "Base Health");
         EXPECT_EQ(TextOf("Board/BaseCard/Stat/Value"), c.health);
-        EXPECT_EQ(TextOf(std::string(kButton) + "/Price"), c.price);
+        EXPECT_EQ(TextOf(std::string(kButton) + "/Price"), c.price < 0 ? "MAX" : std::to_string(c.price));
         EXPECT_EQ(SpriteOf(kButton), Art(c.buttonArt));
         EXPECT_EQ(SpriteOf(std::string(kButton) + "/Coin"), Art(c.coinArt));
         EXPECT_EQ(Drawn(std::string(kButton) + "/Coin"), c.coinDrawn) << "no coin beside MAX";
@@ -67,20 +69,22 @@ TEST_F(BaseCardTest, ShowsThePriceOrMaxWithTheLookTheGoldAllows) {
 }
 
 TEST_F(BaseCardTest, TheButtonBuysTheNextLevelAndShowsItAtOnce) {
-    Save({100});
+    // One gold short of the second level once the first is bought.
+    const int second = TestSupport::StoneBasePrice(2);
+    Save({TestSupport::StoneBasePrice(1) + second - 1});
     Start();
     OpenUpgradeScreen();
     Click("UpgradeBaseButton");
-    EXPECT_EQ(Record().GoldCoins, 60);
+    EXPECT_EQ(Record().GoldCoins, second - 1);
     EXPECT_EQ(Base().Level(), 1);
     EXPECT_EQ(Base().Health(), 100.0f);
     EXPECT_NE(data.Read(std::string("Bases/") + kStoneBase + ".json").find("\"PersistentIndexInProperties\":1"), std::string::npos);
-    EXPECT_EQ(TextOf(std::string(kButton) + "/Price"), "90");
+    EXPECT_EQ(TextOf(std::string(kButton) + "/Price"), std::to_string(second));
     EXPECT_EQ(TextOf("Board/BaseCard/Stat/Value"), "100");
-    EXPECT_EQ(SpriteOf(kButton), Art("buttons/ButtonDisabled")) << "60 gold does not cover the new price";
+    EXPECT_EQ(SpriteOf(kButton), Art("buttons/ButtonDisabled")) << "the gold left does not cover the new price";
 
     Click("UpgradeBaseButton");
-    EXPECT_EQ(Record().GoldCoins, 60) << "short of gold nothing is bought";
+    EXPECT_EQ(Record().GoldCoins, second - 1) << "short of gold nothing is bought";
     EXPECT_EQ(Base().Level(), 1);
 }
 

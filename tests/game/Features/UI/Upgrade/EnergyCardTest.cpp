@@ -2,20 +2,23 @@
 // form, and the button that buys a faster supply.
 #include "game/Features/EnergySystem/Src/EnergyManager.h"
 #include "tests/game/Features/UI/Upgrade/UpgradeScreenTest.h"
+#include "tests/support/StoneAgePrices.h"
 
 namespace {
 
 using namespace UpgradeScreenTesting;
 
 using EnergyCardTest = UpgradeScreenTest;
+using TestSupport::StoneEnergyPrice;
 
 TEST_F(EnergyCardTest, ShowsTheSecondsPerUnitOfTheSavedLevel) {
     struct Case {
         int savedLevel;
         const char* seconds;
-        const char* price;
+        std::string price;
     };
-    for (const Case& c : {Case{0, "4.00s", "50"}, Case{1, "3.20s", "120"}, Case{2, "2.67s", "250"}, Case{4, "2.00s", "MAX"}}) {
+    for (const Case& c : {Case{0, "4.00s", std::to_string(StoneEnergyPrice(1))}, Case{1, "3.20s", std::to_string(StoneEnergyPrice(2))},
+                          Case{2, "2.67s", std::to_string(StoneEnergyPrice(3))}, Case{4, "2.00s", "MAX"}}) {
         SCOPED_TRACE(c.savedLevel);
         Save({20});
         SaveLevel("Energies", kStoneEnergy, c.savedLevel);
@@ -30,7 +33,7 @@ TEST_F(EnergyCardTest, ShowsTheSecondsPerUnitOfTheSavedLevel) {
 }
 
 TEST_F(EnergyCardTest, TheButtonBuysAFasterSupply) {
-    Save({50});
+    Save({StoneEnergyPrice(1)});
     Start();
     OpenUpgradeScreen();
     Click("GearUpgradeButton");
@@ -39,7 +42,7 @@ TEST_F(EnergyCardTest, TheButtonBuysAFasterSupply) {
     EXPECT_FLOAT_EQ(energy->GetEnergyPerSecond(), 3.2f);
     EXPECT_EQ(Record().GoldCoins, 0);
     EXPECT_EQ(TextOf("Board/EnergyCard/Stat/Value"), "3.20s");
-    EXPECT_EQ(TextOf("Board/EnergyCard/GearUpgradeButton/Price"), "120");
+    EXPECT_EQ(TextOf("Board/EnergyCard/GearUpgradeButton/Price"), std::to_string(StoneEnergyPrice(2)));
 }
 
 } // namespace

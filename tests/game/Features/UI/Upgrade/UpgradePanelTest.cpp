@@ -6,11 +6,20 @@
 #include "game/Features/TrapSystem/TrapManager.h"
 #include "game/Features/UI/Upgrade/TrapCard.h"
 #include "tests/game/Features/UI/Upgrade/UpgradeScreenTest.h"
+#include "tests/support/StoneAgePrices.h"
+
+#include <algorithm>
 
 namespace {
 
 using namespace UpgradeScreenTesting;
 using Game::Main::BusSystem;
+using TestSupport::StoneBasePrice;
+using TestSupport::StoneEnergyPrice;
+
+/// Gold that buys nothing on the screen of a new age: the base's and energy's first levels cost
+/// more (and the hammer's unlock and the evolve more still).
+int GoldShortOfEverything() { return std::min(StoneBasePrice(1), StoneEnergyPrice(1)) - 1; }
 
 class UpgradePanelTest : public UpgradeScreenTest {
 protected:
@@ -28,7 +37,8 @@ TEST_F(UpgradePanelTest, TheEvolveButtonLooksOpenWhenAffordableOrFreeAndAFreeOne
         bool freeSkip;
         bool open;
     };
-    for (const Case& c : {Case{20, false, false}, Case{500, false, true}, Case{20, true, true}, Case{500, true, true}}) {
+    const int poor = GoldShortOfEverything();
+    for (const Case& c : {Case{poor, false, false}, Case{500, false, true}, Case{poor, true, true}, Case{500, true, true}}) {
         SCOPED_TRACE(std::to_string(c.gold) + (c.freeSkip ? " free" : ""));
         Save({c.gold, 0, c.freeSkip});
         Start();
@@ -37,7 +47,7 @@ TEST_F(UpgradePanelTest, TheEvolveButtonLooksOpenWhenAffordableOrFreeAndAFreeOne
         EXPECT_EQ(SpriteOf("EvolveAgeButton/PriceGroup/Pill/Coin"), Art(c.open ? "icons/CoinGold" : "icons/CoinDisabled"));
         EXPECT_EQ(Shown("EvolveAgeButton/PriceGroup"), !c.freeSkip);
         EXPECT_EQ(TextOf("EvolveAgeButton/PriceGroup/Pill/Price"), "500");
-        EXPECT_EQ(RedDotShown(), c.open) << "the base, the energy and the hammer cost more than 20";
+        EXPECT_EQ(RedDotShown(), c.open) << "the base, the energy and the hammer cost more than " << poor;
         TearDownScene();
     }
 }
@@ -53,10 +63,10 @@ TEST_F(UpgradePanelTest, TheRedDotShowsWhileAnythingOnTheScreenCanBeBought) {
         bool dot;
     };
     const Case cases[] = {
-        {"nothing affordable", 39, 0, 0, false, false, false},
-        {"the base", 40, 0, 0, false, false, true},
-        {"the base at its top", 45, 4, 0, false, false, false},
-        {"the energy", 50, 4, 0, false, false, true},
+        {"nothing affordable", GoldShortOfEverything(), 0, 0, false, false, false},
+        {"the base", StoneBasePrice(1), 0, 0, false, false, true},
+        {"the base at its top", StoneEnergyPrice(1) - 1, 4, 0, false, false, false},
+        {"the energy", StoneEnergyPrice(1), 4, 0, false, false, true},
         {"base and energy at their tops", 149, 4, 4, false, false, false},
         {"a locked trap", 150, 4, 4, false, false, true},
         {"an unlocked trap", 150, 4, 4, true, false, false},
@@ -76,7 +86,9 @@ TEST_F(UpgradePanelTest, TheRedDotShowsWhileAnythingOnTheScreenCanBeBought) {
 }
 
 TEST_F(UpgradePanelTest, TheRedDotFollowsTheGoldAndGoesOnceAPurchaseLeavesNothingToBuy) {
-    Save({39});
+    // The base is the cheapest purchase: one gold short of it buys nothing.
+    ASSERT_LT(StoneBasePrice(1), StoneEnergyPrice(1));
+    Save({StoneBasePrice(1) - 1});
     Start();
     EXPECT_FALSE(RedDotShown());
     Coins().AddGoldCoins(1);

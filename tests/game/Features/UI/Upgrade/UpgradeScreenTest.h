@@ -3,9 +3,9 @@
 // what the upgrade screen shows read by path: which elements are shown, their texts and pictures.
 // The shipped first age: its first level has the spikes (unlocked by default) and the hammer
 // (150 gold to unlock); its third has the sliding blade (300) and the pusher (500) too. The stone
-// base costs 40, 90, 180 and 350 gold for levels 1 to 4 (health 60, 100, 150, 210, 280); the stone
-// energy supply 50, 120, 250 and 500 (one unit in 4, 3.2, 2.67, 2.29 and 2 seconds). Evolving from
-// the first age costs 500.
+// base has health 60, 100, 150, 210 and 280 at levels 0 to 4; the stone energy supply gives one
+// unit in 4, 3.2, 2.67, 2.29 and 2 seconds (their prices: tests/support/StoneAgePrices.h). Evolving
+// from the first age costs 500.
 #include "engine/serialization/AssetDatabase.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
