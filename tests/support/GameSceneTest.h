@@ -1,11 +1,10 @@
 #pragma once
 #include "engine/core/Scene.h"
-#include "engine/input/Pointers.h"
-#include "engine/ui/UIInspector.h"
 #include "game/Features/DB/Local/GameData.h"
 #include "game/Features/DB/Local/GameDataJson.h"
 #include "game/Features/Main/BusSystem.h"
 #include "game/MainScene.h"
+#include "tests/support/Taps.h"
 #include "tests/support/TemporaryDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -55,17 +54,8 @@ protected:
     void Run(float seconds) {
         for (long i = std::lround(seconds * 60.0f); i > 0; --i) scene->Tick(1.0f / 60.0f);
     }
-    /// Taps the element named `name` as a finger would (down for a frame, then up), through the
-    /// interface's hit test; a tap that would not press it fails the test, saying why.
-    void Click(const std::string& name) {
-        const Engine::UI::TapPlan plan = Engine::UI::PlanTap(*scene, name);
-        ASSERT_EQ(plan.problem, Engine::UI::TapProblem::None) << name << " cannot be pressed (hit: " << plan.hitName << ")";
-        auto& pointers = scene->System<Engine::Pointers>();
-        pointers.Report({1, Engine::PointerPhase::Down, *plan.framePoint});
-        scene->Tick(1.0f / 60.0f);
-        pointers.Report({1, Engine::PointerPhase::Up, *plan.framePoint});
-        scene->Tick(1.0f / 60.0f);
-    }
+    /// Taps the element named `name` as a finger would, in frames of 1/60 s.
+    void Click(const std::string& name) { Tap(*scene, name, 1.0f / 60.0f); }
 
     Engine::IO::Testing::TemporaryDataFolder data; // the data folder in use while the test runs
     std::unique_ptr<Engine::Scene> scene;

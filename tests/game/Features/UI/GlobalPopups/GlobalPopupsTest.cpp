@@ -2,7 +2,6 @@
 // is answered once per opening, the message popup's timed close that belongs to its opening, and
 // the controller that closes them all.
 #include "engine/core/Scene.h"
-#include "engine/input/Pointers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIInspector.h"
@@ -12,6 +11,7 @@
 #include "game/Features/UI/GlobalPopups/TwoOptionsPopup.h"
 #include "game/GameAssets.h"
 #include "game/GameTypes.h"
+#include "tests/support/Taps.h"
 
 #include <gtest/gtest.h>
 
@@ -37,15 +37,7 @@ protected:
         for (int i = static_cast<int>(seconds * 60.0f); i > 1; --i) scene.Tick(1.0f / 60.0f);
     }
     bool Shown(const std::string& path) { return root->GetTransform().Find(path)->GetGameObject().ActiveInHierarchy(); }
-    void Tap(const std::string& name) {
-        const auto plan = Engine::UI::PlanTap(scene, name);
-        ASSERT_EQ(plan.problem, Engine::UI::TapProblem::None) << name << " (hit " << plan.hitName << ")";
-        auto& pointers = scene.System<Engine::Pointers>();
-        pointers.Report({1, Engine::PointerPhase::Down, *plan.framePoint});
-        scene.Tick(1.0f / 60.0f);
-        pointers.Report({1, Engine::PointerPhase::Up, *plan.framePoint});
-        scene.Tick(1.0f / 60.0f);
-    }
+    void Tap(const std::string& name) { TestSupport::Tap(scene, name, 1.0f / 60.0f); }
 
     Engine::Scene scene;
     Engine::GameObject* root = nullptr;

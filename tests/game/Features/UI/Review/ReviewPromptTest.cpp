@@ -8,6 +8,7 @@
 #include "engine/io/PreferenceStore.h"
 #include "game/Features/Main/PlayerPrefsKeys.h"
 #include "tests/game/Features/UI/Shop/ShopFixture.h"
+#include "tests/support/Taps.h"
 
 #include <algorithm>
 
@@ -18,16 +19,21 @@ using Game::UISystem::ReviewPrompt;
 
 class ReviewPromptTest : public ShopTesting::ShopTest {
 protected:
-    /// One start of the game: the prompt's scene, its start-up check run until the services are ready.
+    /// One start of the game: the prompt placed on the popups' canvas as the interface places it,
+    /// its start-up check begun as the bootstrapper begins it, run until the services are ready
+    /// and the opening has played.
     void Start() {
         Build({}, {}, [this] {
-            prompt = Place("ui/review/ReviewPrompt.json")->GetComponent<ReviewPrompt>();
+            Engine::GameObject* popups = Place("ui/popups/PopupCanvas.json");
+            prompt = Game::InstantiateTemplate(*scene, "ui/review/ReviewPrompt.json", popups)->GetComponent<ReviewPrompt>();
             prompt->FindReferences();
         });
         prompt->Initialize();
         ASSERT_TRUE(TickUntil([] { return Game::CorvaneSDK::CorvaneSDK::IsReady(); }));
-        Frames(2);
+        Frames(4);
     }
+    /// Taps the element named `name` as a finger would.
+    void Click(const std::string& name) { TestSupport::Tap(*scene, name, kFrame); }
     int Stored() const { return Engine::IO::PreferenceStore(data / "preferences.json").GetInt(PlayerPrefsKeys::ReviewPrompt, -1); }
     bool Shown() const { return prompt->GetTransform().Find("View")->GetGameObject().ActiveSelf(); }
     std::string Stars() const {
@@ -101,9 +107,9 @@ TEST_F(ReviewPromptTest, TheStarsFillUpToThePressedOneAndOnlyFromTheFourthIsARev
         Engine::IO::PreferenceStore(data / "preferences.json").DeleteAll();
         Start();
         ASSERT_TRUE(Shown());
-        for (int star : c.pressed) prompt->OnButtonClick(star);
+        for (int star : c.pressed) Click("Star" + std::to_string(star + 1));
         EXPECT_EQ(Stars(), c.stars);
-        prompt->OpenPrompt();
+        Click("SubmitRating");
         Frames(10);
         EXPECT_FALSE(Shown()) << "closed in every case";
         EXPECT_EQ(Asked("Review.RequestReviewFlow"), c.review);

@@ -2,12 +2,11 @@
 // delayed count of a grant with the rules of its callback; a count pending while the balance
 // changes ends on the balance of that moment.
 #include "engine/core/Scene.h"
-#include "engine/input/Pointers.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UIInspector.h"
 #include "game/Features/UI/TopBar/CoinLabel.h"
 #include "game/GameAssets.h"
 #include "game/GameTypes.h"
+#include "tests/support/Taps.h"
 
 #include <gtest/gtest.h>
 
@@ -44,13 +43,7 @@ protected:
 
     void Tap(const std::string& name) {
         scene.Tick(0.01f); // a pass lays the bar out
-        const auto plan = Engine::UI::PlanTap(scene, name);
-        ASSERT_EQ(plan.problem, Engine::UI::TapProblem::None) << name << " (hit " << plan.hitName << ")";
-        auto& pointers = scene.System<Engine::Pointers>();
-        pointers.Report({1, Engine::PointerPhase::Down, *plan.framePoint});
-        scene.Tick(0.01f);
-        pointers.Report({1, Engine::PointerPhase::Up, *plan.framePoint});
-        scene.Tick(0.01f);
+        TestSupport::Tap(scene, name, 0.01f);
     }
 
     Engine::Scene scene;
