@@ -16,10 +16,41 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace Engine::UI {
 
 namespace {
+
+// What the interface pass asks of every component, every frame, answered once per component type:
+// dynamic_cast compares type names and was most of a headless frame, while where a base lies in
+// an object depends only on the object's type. Each entry is that base's offset, or -1.
+struct Roles {
+    std::ptrdiff_t group = -1, canvas = -1, layout = -1, button = -1, graphic = -1, mask = -1;
+};
+
+template <class T>
+std::ptrdiff_t OffsetOf(Component& component) {
+    T* base = dynamic_cast<T*>(&component);
+    return base ? reinterpret_cast<char*>(base) - reinterpret_cast<char*>(&component) : -1;
+}
+
+const Roles& RolesOf(Component& component) {
+    static std::unordered_map<const std::type_info*, Roles> known;
+    const std::type_info* type = &typeid(component);
+    if (const auto found = known.find(type); found != known.end()) return found->second;
+    const Roles roles{OffsetOf<CanvasGroup>(component), OffsetOf<Canvas>(component),
+                      OffsetOf<ILayoutController>(component), OffsetOf<Button>(component),
+                      OffsetOf<Graphic>(component), OffsetOf<RectMask2D>(component)};
+    return known.emplace(type, roles).first->second;
+}
+
+template <class T>
+T* As(Component& component, std::ptrdiff_t offset) {
+    return offset < 0 ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(&component) + offset);
+}
 
 // How a transform's own position, rotation and scale map its space into its parent's, in the
 // plane of the canvas.
@@ -184,8 +215,9 @@ void UISystem::Visit(GameObject& object, WalkState state) {
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component* component = components[i].get();
         if (!component->Enabled() || !component->IsAlive()) continue;
-        if (auto* group = dynamic_cast<CanvasGroup*>(component)) state.groups = state.groups.Under(*group);
-        if (auto* canvas = dynamic_cast<Canvas*>(component); canvas && (isRoot || canvas->OverrideSorting())) {
+        const Roles& roles = RolesOf(*component);
+        if (auto* group = As<CanvasGroup>(*component, roles.group)) state.groups = state.groups.Under(*group);
+        if (auto* canvas = As<Canvas>(*component, roles.canvas); canvas && (isRoot || canvas->OverrideSorting())) {
             CanvasDrawList& list = canvas->DrawList();
             list.previous.swap(list.slots);
             list.slots.clear();
@@ -197,14 +229,16 @@ void UISystem::Visit(GameObject& object, WalkState state) {
         }
     }
     // Then layouts, which place this object's children (and may size the object itself).
+    bool masked = false;
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component* component = components[i].get();
-        if (auto* controller = dynamic_cast<ILayoutController*>(component); controller && component->IsActiveAndEnabled())
-            controller->ApplyLayout(false);
+        auto* controller = As<ILayoutController>(*component, RolesOf(*component).layout);
+        if (controller && component->IsActiveAndEnabled()) controller->ApplyLayout(false);
+        masked = masked || RolesOf(*component).mask >= 0;
     }
     if (auto* rect = object.GetComponent<RectTransform>()) rect->GetRect();
     if (!isRoot) state.toCanvas = state.toCanvas * Local2D(object.GetTransform());
-    if (auto* mask = object.GetComponent<RectMask2D>(); mask && mask->IsActiveAndEnabled()) {
+    if (auto* mask = masked ? object.GetComponent<RectMask2D>() : nullptr; mask && mask->IsActiveAndEnabled()) {
         const Rect shown = Bounds(object.GetComponent<RectTransform>() ? object.GetComponent<RectTransform>()->GetRect() : Rect{},
                                   state.toCanvas);
         state.clip = state.clipped ? Intersection(state.clip, shown) : shown;
@@ -215,11 +249,11 @@ void UISystem::Visit(GameObject& object, WalkState state) {
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component* component = components[i].get();
         if (!component->IsActiveAndEnabled() || !component->IsAlive()) continue;
-        if (auto* button = dynamic_cast<Button*>(component)) button->ShowState(state.groups.interactable);
+        if (auto* button = As<Button>(*component, RolesOf(*component).button)) button->ShowState(state.groups.interactable);
     }
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component* component = components[i].get();
-        auto* graphic = dynamic_cast<Graphic*>(component);
+        auto* graphic = As<Graphic>(*component, RolesOf(*component).graphic);
         if (!graphic || !component->IsActiveAndEnabled() || !component->IsAlive()) continue;
         graphic->UpdateMesh(context);
         state.drawList->DrawList().slots.push_back({graphic, graphic->Id(), state.toCanvas, state.groups.alpha,
