@@ -232,9 +232,10 @@ void UISystem::Visit(GameObject& object, WalkState state) {
     bool masked = false;
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component* component = components[i].get();
-        auto* controller = As<ILayoutController>(*component, RolesOf(*component).layout);
+        const Roles& roles = RolesOf(*component);
+        auto* controller = As<ILayoutController>(*component, roles.layout);
         if (controller && component->IsActiveAndEnabled()) controller->ApplyLayout(false);
-        masked = masked || RolesOf(*component).mask >= 0;
+        masked = masked || roles.mask >= 0;
     }
     if (auto* rect = object.GetComponent<RectTransform>()) rect->GetRect();
     if (!isRoot) state.toCanvas = state.toCanvas * Local2D(object.GetTransform());
